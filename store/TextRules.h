@@ -1,0 +1,43 @@
+#pragma once
+// The one rule by which the program compares, sorts and searches texts, and
+// the small text and number helpers every module shares.
+
+#include <QString>
+#include <QStringList>
+
+namespace TextRules {
+
+// Equality ignores case but not accents: "Casa" == "casa", "esta" != "está".
+bool Equal(const QString& a, const QString& b);
+
+// Order of the case-folded texts: negative, 0 or positive like strcmp.
+int Compare(const QString& a, const QString& b);
+
+// Position of `needle` in `haystack` from `from` on (0-based), by the same
+// rule; -1 when absent.
+int Find(const QString& haystack, const QString& needle, int from = 0);
+
+// True for a single character between "a" and "z" by the comparison rule:
+// "A" passes, "á" does not.
+bool IsAToZ(const QString& ch);
+
+// Removes leading and trailing blanks (spaces) only.
+QString TrimBlanks(const QString& s);
+
+// Splits at every separator, keeping empty fields ("a,,b" gives 3 fields).
+QStringList SplitFields(const QString& s, QChar separator);
+
+// Field n (1-based) of `s` split at `separator`, or "" when there is none.
+QString Field(const QString& s, QChar separator, int n);
+
+// Removes every blank.
+QString RemoveBlanks(const QString& s);
+
+// Normalises a text read from a file (NFC).
+QString Normalised(const QString& s);
+
+// The one real-to-integer rule of every layout: rounds to the nearest whole
+// number, halves away from zero.
+int ToInt(double value);
+
+}  // namespace TextRules

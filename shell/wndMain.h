@@ -3,8 +3,14 @@
 
 #include "shell/Page.h"
 
+#include <QColor>
 #include <QMainWindow>
+#include <array>
+#include <vector>
 
+class Canvas;
+class Graphics;
+class QLineEdit;
 class QStackedWidget;
 
 class wndMain : public QMainWindow {
@@ -14,4 +20,22 @@ public:
 
     QStackedWidget* Pages = nullptr;
     PageSet PageList{};
+
+    // Control families that lie on several pages; each member is a child of
+    // its own page, which creates it and stores it here at its index.
+    std::vector<QLineEdit*> AllEdit;    // 0..22, pages 1, 7 and 11
+    std::vector<Canvas*> SpinCanvas;    // 0..7, pages 2, 6 and 10
+    std::vector<QWidget*> Spinner;      // 0..7, each a child of its SpinCanvas
+
+    // Shared drawing routines (shell/Drawing.cpp).
+    bool WordGames = false;
+    std::array<QColor, 69> GridColors{};
+    void DrawAll(Graphics& g, int LeftAlign, int TextOffset, const QString& Cells,
+                 const QColor& CellColor, int Columns, int Rows, int Top, int Left, int Height,
+                 int Width);
+    void DrawBox(Graphics& g, int Left, int Top, int Width, int Height, const QColor& BorderColor,
+                 const QColor& FillColor, const QString& Header, int HeaderHeight);
+    void DrawMult(Graphics& g, bool Rounded, bool DarkText, const QString& TextLines,
+                  const QColor& FillColor, int RowsPerColumn, int Top, int Left, int Height,
+                  int ColumnWidth);
 };

@@ -2,6 +2,8 @@
 // The drawing vocabulary of the screens, on top of QPainter: one current
 // colour for fills, lines and text; text size in pixels; bold and underline
 // that persist until changed; text drawn at its baseline.
+// The measurements and drawing calls are virtual so that a test can watch
+// what a routine draws; screens and printing use this class as it is.
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +16,7 @@ class Graphics {
 public:
     // Draws with an existing painter (a widget's paint event, a QImage, a QPrinter).
     explicit Graphics(QPainter& painter);
+    virtual ~Graphics() = default;
 
     QPainter& painter() { return painter_; }
 
@@ -31,25 +34,25 @@ public:
     void SetPenWidth(int width);
 
     // Measurements in the current font.
-    int StringWidth(const QString& text) const;
-    int TextHeight() const;
-    int TextAscent() const;
+    virtual int StringWidth(const QString& text) const;
+    virtual int TextHeight() const;
+    virtual int TextAscent() const;
 
     // Text with its baseline's left end at (x, y).
-    void DrawString(const QString& text, int x, int y);
+    virtual void DrawString(const QString& text, int x, int y);
 
     // Rectangles: the frame covers x..x+w-1 and y..y+h-1.
-    void FillRect(int x, int y, int w, int h);
-    void DrawRect(int x, int y, int w, int h);
-    void FillRoundRect(int x, int y, int w, int h, int arcW, int arcH);
-    void DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH);
-    void FillOval(int x, int y, int w, int h);
-    void DrawOval(int x, int y, int w, int h);
-    void DrawLine(int x1, int y1, int x2, int y2);
+    virtual void FillRect(int x, int y, int w, int h);
+    virtual void DrawRect(int x, int y, int w, int h);
+    virtual void FillRoundRect(int x, int y, int w, int h, int arcW, int arcH);
+    virtual void DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH);
+    virtual void FillOval(int x, int y, int w, int h);
+    virtual void DrawOval(int x, int y, int w, int h);
+    virtual void DrawLine(int x1, int y1, int x2, int y2);
 
     // Pictures at their own size, or scaled into (x, y, w, h).
-    void DrawPicture(const QPixmap& picture, int x, int y);
-    void DrawPicture(const QPixmap& picture, int x, int y, int w, int h);
+    virtual void DrawPicture(const QPixmap& picture, int x, int y);
+    virtual void DrawPicture(const QPixmap& picture, int x, int y, int w, int h);
 
     QFont CurrentFont() const;
 

@@ -1,5 +1,6 @@
 #include "store/Preferences.h"
 
+#include "store/PreferencesFile.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
 
@@ -18,11 +19,6 @@ ScreenAreaProvider& screenAreaProvider() {
 MessageHandler& messageHandler() {
     static MessageHandler handler;
     return handler;
-}
-
-FrameProvider& frameProvider() {
-    static FrameProvider provider;
-    return provider;
 }
 
 }  // namespace
@@ -58,8 +54,6 @@ QRect AvailableScreenArea() {
     if (screenAreaProvider()) return screenAreaProvider()();
     return QRect(0, 0, 1280, 800);
 }
-
-void SetFrameProvider(FrameProvider provider) { frameProvider() = std::move(provider); }
 
 void SetMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
 
@@ -130,6 +124,7 @@ void ResetForTest() {
     RndNum.Seed(5489u);
     Words::Learned.fill(false);
     Words::InThis.fill(false);
+    SettingsFile::ResetState();
 }
 
 }  // namespace Preferences

@@ -1,0 +1,845 @@
+// The settings file: byte layout, checks on reading, damaged and cut files,
+// safe writing.
+
+#include "store/Preferences.h"
+#include "store/TextRules.h"
+#include "store/Words.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+
+namespace P = Preferences;
+
+namespace {
+
+constexpr int FileSizeWithoutTexts = 25659;
+constexpr int Item9 = 15, Item10 = 17, Item19 = 46;
+
+QByteArray Int16Bytes(int value) {
+    char b[2];
+    qToLittleEndian<quint16>(static_cast<quint16>(value & 0xFFFF), b);
+    return QByteArray(b, 2);
+}
+
+void PutInt16(QByteArray& bytes, int offset, int value) {
+    bytes.replace(offset, 2, Int16Bytes(value));
+}
+
+int Int16At(const QByteArray& bytes, int offset) {
+    return qFromLittleEndian<qint16>(bytes.constData() + offset);
+}
+
+int Utf8Size(const QString& s) { return static_cast<int>(s.toUtf8().size()); }
+
+// Where the items after the player names start, for the settings in memory.
+struct Offsets {
+    int learned = 0, boardLists = 0, reserved = 0, block = 0, listNo = 0, names = 0, entries = 0;
+};
+
+Offsets CurrentOffsets() {
+    Offsets o;
+    o.learned = Item19;
+    for (const QString& name : P::PlayerName) o.learned += 4 + Utf8Size(name);
+    o.boardLists = o.learned + Words::MaxWord + 1;
+    o.reserved = o.boardLists + 30;
+    o.block = o.reserved + 1;
+    o.listNo = o.block + 1;
+    o.names = o.listNo + 2;
+    o.entries = o.names;
+    for (const QString& name : P::CustomListNames) o.entries += 1 + Utf8Size(name);
+    return o;
+}
+
+QString SettingsPath() { return P::PreferencesPath(); }
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+}
+
+void PutFile(const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
+    QFile f(SettingsPath());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Writes the settings as they stand and returns the file.
+QByteArray WriteNow() {
+    P::OverviewPassed = true;
+    if (!P::WritePreferences()) return QByteArray();
+    return FileBytes(SettingsPath());
+}
+
+// A program start that finds `bytes` as its settings file.
+void StartWith(const QByteArray& bytes) {
+    P::ResetForTest();
+    PutFile(bytes);
+    P::ReadPreferences();
+}
+
+// Settings that differ from the defaults in every item.
+void SetRichSettings() {
+    P::Init();
+    P::FormHeight = 600;
+    P::FormWidth = 850;
+    P::FormTop = -5;
+    P::FormLeft = 30;
+    P::ShowOverview = false;
+    P::MainFont = 15;
+    P::XWordIdx = 3;
+    P::WordGameIdx = 2;
+    P::SelectedCategory = 16;
+    P::SelectedSubCategory = 0;
+    P::AllSelected = true;
+    P::Common = 1;
+    P::Learned = 0;
+    P::GridSizeIdx = 4;
+    P::nFreeWords = 12;
+    P::nSearchWords = 22;
+    P::Tobarin = false;
+    P::BoardCategories[3] = true;
+    P::BoardCategories[15] = true;
+    P::BoardCategories[16] = true;
+    P::PlayerTarget = {25, 30, 20, 40};
+    P::PlayerName = {QStringLiteral("Ana"), QStringLiteral("José"), QString(), QString()};
+    Words::Learned[0] = true;
+    Words::Learned[4321] = true;
+    Words::Learned[10000] = true;
+    P::CustomListSelected = true;
+    P::CustomListNo = 1;
+    P::CustomListNames[0] = QStringLiteral("Animales");
+    P::CustomListNames[1] = QStringLiteral("Ropa de niño");
+    P::nCustomLists = 2;
+    P::CustomListStrs[0][0] = QStringLiteral("n.,cat,el gato,,N");
+    P::CustomListStrs[0][1] = QStringLiteral("n.,dog,el perro,,Y");
+    P::CustomListStrs[1][0] = QStringLiteral("n.,shoe,el zapato,,N");
+    P::CustomListStrs[1][500] = QStringLiteral("adj.,small,pequeño,,N");
+}
+
+// Items 1 to 22 of the rich settings.
+void CheckRichMainItems() {
+    QCOMPARE(P::FormHeight, 600);
+    QCOMPARE(P::FormWidth, 850);
+    QCOMPARE(P::FormTop, -5);
+    QCOMPARE(P::FormLeft, 30);
+    QCOMPARE(P::ShowOverview, false);
+    QCOMPARE(P::MainFont, 15);
+    QCOMPARE(P::XWordIdx, 3);
+    QCOMPARE(P::WordGameIdx, 2);
+    QCOMPARE(P::SelectedCategory, 16);
+    QCOMPARE(P::AllSelected, true);
+    QCOMPARE(P::Common, 1);
+    QCOMPARE(P::Learned, 0);
+    QCOMPARE(P::GridSizeIdx, 4);
+    QCOMPARE(P::nFreeWords, 12);
+    QCOMPARE(P::nSearchWords, 22);
+    QCOMPARE(P::Tobarin, false);
+    QVERIFY(P::BoardCategories[0]);
+    QVERIFY(P::BoardCategories[3]);
+    QCOMPARE(P::PlayerTarget, (std::array<int, 4>{25, 30, 20, 40}));
+    QCOMPARE(P::PlayerName[0], QStringLiteral("Ana"));
+    QCOMPARE(P::PlayerName[1], QStringLiteral("José"));
+    QVERIFY(Words::Learned[0] && Words::Learned[4321] && Words::Learned[10000]);
+    QVERIFY(!Words::Learned[1] && !Words::Learned[9999]);
+}
+
+// The values Init gives for the 1280 x 800 screen the tests use.
+void CheckDefaults() {
+    QCOMPARE(P::FormHeight, 678);
+    QCOMPARE(P::FormWidth, 1000);
+    QCOMPARE(P::FormTop, 83);
+    QCOMPARE(P::FormLeft, 140);
+    QCOMPARE(P::MainFont, 16);
+    QCOMPARE(P::ShowOverview, true);
+    QCOMPARE(P::XWordIdx, 0);
+    QCOMPARE(P::SelectedCategory, 0);
+    QCOMPARE(P::Common, 2);
+    QCOMPARE(P::GridSizeIdx, 1);
+    QCOMPARE(P::Tobarin, true);
+    for (int c = 0; c <= Words::MaxCategory; ++c) QCOMPARE(P::BoardCategories[c], c == 0);
+    QCOMPARE(P::PlayerTarget, (std::array<int, 4>{20, 20, 20, 20}));
+    for (const QString& name : P::PlayerName) QVERIFY(name.isEmpty());
+    QVERIFY(std::none_of(Words::Learned.begin(), Words::Learned.end(), [](bool b) { return b; }));
+}
+
+bool NoCustomListText() {
+    for (const QString& name : P::CustomListNames)
+        if (!name.isEmpty()) return false;
+    for (const auto& list : P::CustomListStrs)
+        for (const QString& entry : list)
+            if (!entry.isEmpty()) return false;
+    return true;
+}
+
+// What every read must leave, whatever the file held; empty when it holds.
+QString Inconsistency() {
+    auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    if (!in(P::MainFont, 14, 22)) return QStringLiteral("MainFont %1").arg(P::MainFont);
+    if (!in(P::XWordIdx, 0, 3)) return QStringLiteral("XWordIdx");
+    if (!in(P::WordGameIdx, 0, 3)) return QStringLiteral("WordGameIdx");
+    if (!in(P::Common, 0, 2)) return QStringLiteral("Common");
+    if (!in(P::Learned, 0, 2)) return QStringLiteral("Learned");
+    if (!in(P::GridSizeIdx, 1, 5)) return QStringLiteral("GridSizeIdx");
+    if (!in(P::nFreeWords, 10, 20)) return QStringLiteral("nFreeWords");
+    if (!in(P::nSearchWords, 10, 25)) return QStringLiteral("nSearchWords");
+    if (!in(P::SelectedCategory, 0, 44)) return QStringLiteral("SelectedCategory");
+    if (!in(P::SelectedSubCategory, 0, 10)) return QStringLiteral("SelectedSubCategory");
+    for (int t : P::PlayerTarget)
+        if (!in(t, 0, 40)) return QStringLiteral("PlayerTarget %1").arg(t);
+    if (!in(P::nCustomLists, 0, 30)) return QStringLiteral("nCustomLists %1").arg(P::nCustomLists);
+    for (int k = 0; k < P::nCustomLists; ++k)
+        if (TextRules::TrimBlanks(P::CustomListNames[k]).isEmpty())
+            return QStringLiteral("blank list %1 counted").arg(k);
+    if (!P::CustomListNames[30].isEmpty()) return QStringLiteral("name in slot 30");
+    if (!in(P::CustomListNo, 0, std::max(P::nCustomLists - 1, 0)))
+        return QStringLiteral("CustomListNo %1").arg(P::CustomListNo);
+    for (int c = 15; c <= 44; ++c)
+        if (P::BoardCategories[c] && c - 15 >= P::nCustomLists)
+            return QStringLiteral("board choice of missing list %1").arg(c);
+    return QString();
+}
+
+}  // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+
+private slots:
+    void initTestCase() {
+        P::SetScreenAreaProvider([] { return QRect(0, 22, 1280, 800); });
+    }
+
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        qputenv("HOME", QFile::encodeName(home_->path()));
+        QVERIFY(SettingsPath().startsWith(home_->path()));
+        P::SetScreenAreaProvider([] { return QRect(0, 22, 1280, 800); });
+        P::SetFrameProvider(nullptr);
+        P::ResetForTest();
+    }
+
+    void cleanup() { home_.reset(); }
+
+    void defaultFileLayout() {
+        P::SetFrameProvider([] { return QRect(140, 83, 1000, 678); });
+        P::ReadPreferences();
+        QVERIFY(P::EnterOptions);
+        // No folder exists yet: the writer makes them.
+        QVERIFY(!QFileInfo::exists(QDir(home_->path()).filePath(QStringLiteral("library"))));
+        const QByteArray bytes = WriteNow();
+        QCOMPARE(bytes.size(), FileSizeWithoutTexts);
+        QCOMPARE(SettingsPath(), QDir(home_->path()).filePath(QStringLiteral(
+                                     "library/preferences/com.reravaz.zintra.preferences")));
+
+        QByteArray prefix;
+        for (int v : {678, 1000, 83, 140}) prefix += Int16Bytes(v);
+        prefix += '\1';
+        for (int v : {16, 0, 0, 0, 0}) prefix += Int16Bytes(v);
+        prefix += '\0';
+        for (int v : {2, 2, 1, 15, 15}) prefix += Int16Bytes(v);
+        prefix += '\1';
+        prefix += '\1';
+        prefix += QByteArray(14, '\0');
+        QCOMPARE(prefix.size(), 46);
+        QCOMPARE(bytes.left(46), prefix);
+
+        QByteArray players;
+        for (int slot = 0; slot < 4; ++slot) players += Int16Bytes(20) + Int16Bytes(0);
+        QCOMPARE(bytes.mid(Item19, 16), players);
+        // Learned marks, custom board choices, reserved byte and an empty
+        // custom-list block: all zero.
+        QCOMPARE(bytes.mid(62), QByteArray(FileSizeWithoutTexts - 62, '\0'));
+    }
+
+    void richSettingsRoundTrip() {
+        SetRichSettings();
+        const QByteArray bytes = WriteNow();
+        const int texts = 3 + 5 + 8 + Utf8Size(QStringLiteral("Ropa de niño")) +
+                          Utf8Size(P::CustomListStrs[0][0]) + Utf8Size(P::CustomListStrs[0][1]) +
+                          Utf8Size(P::CustomListStrs[1][0]) + Utf8Size(P::CustomListStrs[1][500]);
+        QCOMPARE(bytes.size(), FileSizeWithoutTexts + texts);
+
+        StartWith(bytes);
+        QCOMPARE(P::EnterOptions, false);
+        CheckRichMainItems();
+        QVERIFY(P::BoardCategories[15] && P::BoardCategories[16] && !P::BoardCategories[17]);
+        QCOMPARE(P::CustomListSelected, true);
+        QCOMPARE(P::CustomListNo, 1);
+        QCOMPARE(P::nCustomLists, 2);
+        QCOMPARE(P::CustomListNames[1], QStringLiteral("Ropa de niño"));
+        QCOMPARE(P::CustomListStrs[0][1], QStringLiteral("n.,dog,el perro,,Y"));
+        QCOMPARE(P::CustomListStrs[1][500], QStringLiteral("adj.,small,pequeño,,N"));
+        QVERIFY(P::CustomListStrs[1][499].isEmpty());
+        QCOMPARE(WriteNow(), bytes);
+    }
+
+    void accentedPlayerName() {
+        P::ReadPreferences();
+        P::PlayerName[2] = QStringLiteral("José");
+        Words::Learned[0] = true;
+        Words::Learned[10000] = true;
+        P::CustomListNames[0] = QStringLiteral("Mine");
+        P::nCustomLists = 1;
+        P::BoardCategories[15] = true;
+        const QByteArray bytes = WriteNow();
+        QCOMPARE(bytes.size(), FileSizeWithoutTexts + 5 + 4);
+        const int record = Item19 + 2 * 4;
+        QCOMPARE(Int16At(bytes, record), 20);
+        QCOMPARE(Int16At(bytes, record + 2), 5);
+        QCOMPARE(bytes.mid(record + 4, 5), QStringLiteral("José").toUtf8());
+        const Offsets o = CurrentOffsets();
+        QCOMPARE(o.learned, 62 + 5);
+        QCOMPARE(bytes.at(o.learned), '\1');
+        QCOMPARE(bytes.at(o.learned + 10000), '\1');
+        QCOMPARE(bytes.at(o.boardLists), '\1');
+
+        StartWith(bytes);
+        QCOMPARE(P::PlayerName[2], QStringLiteral("José"));
+        QVERIFY(P::PlayerName[3].isEmpty());
+        QCOMPARE(P::PlayerTarget[3], 20);
+        QVERIFY(Words::Learned[0] && Words::Learned[10000] && !Words::Learned[1]);
+        QVERIFY(P::BoardCategories[15]);
+        QCOMPARE(P::nCustomLists, 1);
+        QCOMPARE(P::CustomListNames[0], QStringLiteral("Mine"));
+    }
+
+    void namesAreReadInComposedForm() {
+        P::ReadPreferences();
+        P::PlayerName[0] = QStringLiteral("Jose\u0301");  // e + combining acute
+        const QByteArray bytes = WriteNow();
+        QCOMPARE(Int16At(bytes, Item19 + 2), 6);
+        StartWith(bytes);
+        QCOMPARE(P::PlayerName[0], QStringLiteral("José"));
+        QCOMPARE(P::PlayerName[0].size(), 4);
+    }
+
+    void damagedSelection_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("subCategory");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("category 45") << 45 << 0 << true;
+        QTest::newRow("category -1") << -1 << 0 << true;
+        QTest::newRow("category 44") << 44 << 0 << false;
+        QTest::newRow("sub-category 10") << 16 << 10 << false;
+        QTest::newRow("sub-category 11") << 16 << 11 << true;
+        QTest::newRow("sub-category -1") << 16 << -1 << true;
+    }
+
+    void damagedSelection() {
+        QFETCH(int, category);
+        QFETCH(int, subCategory);
+        QFETCH(bool, reset);
+        SetRichSettings();
+        QByteArray bytes = WriteNow();
+        PutInt16(bytes, Item9, category);
+        PutInt16(bytes, Item10, subCategory);
+
+        StartWith(bytes);
+        QCOMPARE(P::EnterOptions, false);
+        if (reset) {
+            CheckDefaults();
+        } else {
+            QCOMPARE(P::SelectedCategory, category);
+            QCOMPARE(P::SelectedSubCategory, subCategory);
+            P::SelectedCategory = 16;
+            CheckRichMainItems();
+        }
+        // What Init leaves alone keeps what was read.
+        QCOMPARE(P::AllSelected, true);
+        QCOMPARE(P::CustomListSelected, true);
+        QCOMPARE(P::CustomListNo, 1);
+        QCOMPARE(P::nCustomLists, 2);
+        QCOMPARE(P::CustomListNames[1], QStringLiteral("Ropa de niño"));
+        QCOMPARE(P::CustomListStrs[0][1], QStringLiteral("n.,dog,el perro,,Y"));
+    }
+
+    void checkedValues_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        auto row = [](const char* setting, int offset, int stored, int expected) {
+            QTest::addRow("%s %d", setting, stored)
+                << QString::fromLatin1(setting) << offset << stored << expected;
+        };
+        row("MainFont", 9, 13, 16);
+        row("MainFont", 9, 14, 14);
+        row("MainFont", 9, 22, 22);
+        row("MainFont", 9, 23, 16);
+        row("XWordIdx", 11, 3, 3);
+        row("XWordIdx", 11, 4, 0);
+        row("XWordIdx", 11, -1, 0);
+        row("WordGameIdx", 13, 3, 3);
+        row("WordGameIdx", 13, 4, 0);
+        row("Common", 20, 0, 0);
+        row("Common", 20, 3, 2);
+        row("Common", 20, -1, 2);
+        row("Learned", 22, 1, 1);
+        row("Learned", 22, 3, 2);
+        row("GridSizeIdx", 24, 0, 1);
+        row("GridSizeIdx", 24, 5, 5);
+        row("GridSizeIdx", 24, 6, 1);
+        row("nFreeWords", 26, 9, 15);
+        row("nFreeWords", 26, 10, 10);
+        row("nFreeWords", 26, 20, 20);
+        row("nFreeWords", 26, 21, 15);
+        row("nSearchWords", 28, 25, 25);
+        row("nSearchWords", 28, 26, 15);
+        row("nSearchWords", 28, -32768, 15);
+        row("PlayerTarget0", Item19, 41, 20);
+        row("PlayerTarget0", Item19, -1, 20);
+        row("PlayerTarget0", Item19, 40, 40);
+        row("PlayerTarget0", Item19, 0, 0);
+        row("PlayerTarget3", Item19 + 12, 41, 20);
+        row("PlayerTarget3", Item19 + 12, 32767, 20);
+        // Two lists in the file: CustomListNo 0 or 1.
+        row("CustomListNo", -1, 1, 1);
+        row("CustomListNo", -1, 2, 0);
+        row("CustomListNo", -1, -1, 0);
+        row("CustomListNo", -1, 30, 0);
+    }
+
+    void checkedValues() {
+        QFETCH(QString, setting);
+        QFETCH(int, offset);
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        const QHash<QString, const int*> settings{
+            {QStringLiteral("MainFont"), &P::MainFont},
+            {QStringLiteral("XWordIdx"), &P::XWordIdx},
+            {QStringLiteral("WordGameIdx"), &P::WordGameIdx},
+            {QStringLiteral("Common"), &P::Common},
+            {QStringLiteral("Learned"), &P::Learned},
+            {QStringLiteral("GridSizeIdx"), &P::GridSizeIdx},
+            {QStringLiteral("nFreeWords"), &P::nFreeWords},
+            {QStringLiteral("nSearchWords"), &P::nSearchWords},
+            {QStringLiteral("PlayerTarget0"), &P::PlayerTarget[0]},
+            {QStringLiteral("PlayerTarget3"), &P::PlayerTarget[3]},
+            {QStringLiteral("CustomListNo"), &P::CustomListNo},
+        };
+        P::ReadPreferences();
+        P::CustomListNames[0] = QStringLiteral("Alpha");
+        P::CustomListNames[1] = QStringLiteral("Beta");
+        P::nCustomLists = 2;
+        P::PlayerTarget = {35, 35, 35, 35};
+        QByteArray bytes = WriteNow();
+        if (offset < 0) offset = CurrentOffsets().listNo;
+        PutInt16(bytes, offset, stored);
+
+        StartWith(bytes);
+        QCOMPARE(*settings.value(setting), expected);
+        // Nothing else moves.
+        QCOMPARE(P::nCustomLists, 2);
+        if (!setting.startsWith(QStringLiteral("PlayerTarget"))) QCOMPARE(P::PlayerTarget[1], 35);
+        QCOMPARE(Inconsistency(), QString());
+    }
+
+    void boardChoicesOfMissingLists_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("lists");
+        QTest::newRow("two lists") << QStringList{QStringLiteral("A"), QStringLiteral("B")} << 2;
+        QTest::newRow("no list") << QStringList{} << 0;
+        QTest::newRow("blank between named lists")
+            << QStringList{QStringLiteral("A"), QStringLiteral("  "), QStringLiteral("C")} << 1;
+        QStringList all;
+        for (int k = 0; k <= 30; ++k) all << QStringLiteral("List %1").arg(k);
+        QTest::newRow("31 named lists") << all << 30;
+    }
+
+    void boardChoicesOfMissingLists() {
+        QFETCH(QStringList, names);
+        QFETCH(int, lists);
+        P::ReadPreferences();
+        for (int k = 0; k < names.size(); ++k) {
+            P::CustomListNames[k] = names[k];
+            P::CustomListStrs[k][0] = QStringLiteral("n.,word %1,palabra,,N").arg(k);
+        }
+        std::fill(P::BoardCategories.begin() + 15, P::BoardCategories.end(), true);
+        P::CustomListNo = lists;  // one past the last list
+        const QByteArray bytes = WriteNow();
+
+        StartWith(bytes);
+        QCOMPARE(P::nCustomLists, lists);
+        for (int c = 15; c <= 44; ++c) QCOMPARE(P::BoardCategories[c], c - 15 < lists);
+        for (int k = 0; k < lists; ++k) QCOMPARE(P::CustomListNames[k], names[k]);
+        QCOMPARE(P::CustomListNo, 0);
+        QCOMPARE(Inconsistency(), QString());
+        if (names.size() == 3) {
+            // The list after the blank is not counted, but nothing shifts
+            // and nothing of it is lost.
+            QCOMPARE(P::CustomListNames[2], QStringLiteral("C"));
+            QCOMPARE(P::CustomListStrs[2][0], QStringLiteral("n.,word 2,palabra,,N"));
+        }
+    }
+
+    void reservedByteIsIgnoredAndWrittenAsZero() {
+        SetRichSettings();
+        const QByteArray bytes = WriteNow();
+        const int reserved = CurrentOffsets().reserved;
+        QCOMPARE(bytes.at(reserved), '\0');
+        QByteArray withReserved = bytes;
+        withReserved[reserved] = '\1';
+
+        StartWith(withReserved);
+        CheckRichMainItems();
+        QCOMPARE(P::CustomListSelected, true);
+        QCOMPARE(P::CustomListNo, 1);
+        QCOMPARE(WriteNow(), bytes);
+        QVERIFY(!QFileInfo::exists(SettingsPath() + QStringLiteral(".bad")));
+    }
+
+    void nothingWrittenBeforeOverviewPassed() {
+        P::ReadPreferences();
+        P::MainFont = 20;
+        QVERIFY(P::WritePreferences());  // returns at once
+        QVERIFY(!QFileInfo::exists(QDir(home_->path()).filePath(QStringLiteral("library"))));
+
+        SetRichSettings();
+        const QByteArray bytes = WriteNow();
+        StartWith(bytes);
+        P::MainFont = 20;
+        P::PlayerName[0] = QStringLiteral("Otro");
+        P::CustomListNames[0].clear();
+        QVERIFY(!P::OverviewPassed);
+        QVERIFY(P::WritePreferences());
+        QCOMPARE(FileBytes(SettingsPath()), bytes);
+    }
+
+    void missingFolderIsFirstRun() {
+        QVERIFY(QDir(home_->path()).mkpath(QStringLiteral("library")));
+        P::ReadPreferences();
+        QVERIFY(P::EnterOptions);
+        CheckDefaults();
+        QCOMPARE(WriteNow().size(), FileSizeWithoutTexts);
+        P::ResetForTest();
+        P::ReadPreferences();
+        QVERIFY(!P::EnterOptions);
+        CheckDefaults();
+    }
+
+    void frameIsCopiedBeforeWriting() {
+        P::ReadPreferences();
+        P::SetFrameProvider([] { return QRect(-20, 7, 910, 640); });
+        const QByteArray bytes = WriteNow();
+        QCOMPARE(P::FormHeight, 640);
+        QCOMPARE(P::FormLeft, -20);
+        QCOMPARE(Int16At(bytes, 0), 640);
+        QCOMPARE(Int16At(bytes, 2), 910);
+        QCOMPARE(Int16At(bytes, 4), 7);
+        QCOMPARE(Int16At(bytes, 6), -20);
+    }
+
+    // Files cut short or damaged: the program always starts, in a state
+    // that the pages can use, and the damaged file is kept beside the new one.
+    void damagedFiles_data() {
+        enum Outcome { Defaults, NoLists, Read, Any };
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("outcome");
+
+        P::ResetForTest();
+        P::SetFrameProvider(nullptr);
+        SetRichSettings();
+        // Built in memory: the data function runs before the test's HOME is set.
+        QTemporaryDir dir;
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        const QByteArray rich = WriteNow();
+        const Offsets o = CurrentOffsets();
+        QVERIFY(rich.size() > o.entries);
+
+        auto cut = [&](const char* name, int at, int outcome) {
+            QTest::newRow(name) << rich.left(at) << outcome;
+        };
+        cut("empty file", 0, Defaults);
+        cut("cut inside item 1", 1, Defaults);
+        cut("cut inside item 12", 21, Defaults);
+        cut("cut inside item 18", 40, Defaults);
+        cut("cut before the players", Item19, Defaults);
+        cut("cut inside a player name", Item19 + 4 + 1, Defaults);
+        cut("cut inside the learned marks", o.learned + 5000, Defaults);
+        cut("cut before the reserved byte", o.reserved, Defaults);
+        cut("cut before the list block", o.block, NoLists);
+        cut("cut inside CustomListNo", o.listNo + 1, NoLists);
+        cut("cut inside the list names", o.names + 4, NoLists);
+        cut("cut inside the entries", o.entries + 40, NoLists);
+        cut("one byte short", static_cast<int>(rich.size()) - 1, NoLists);
+
+        QByteArray huge = rich;
+        PutInt16(huge, Item19 + 2, 32767);
+        QTest::newRow("name length past the end") << huge << int(Defaults);
+        QByteArray negative = rich;
+        PutInt16(negative, Item19 + 2, -1);
+        QTest::newRow("negative name length") << negative << int(Defaults);
+        QByteArray mostNegative = rich;
+        PutInt16(mostNegative, Item19 + 4 + 3 + 2, -32768);  // second name
+        QTest::newRow("name length -32768") << mostNegative << int(Defaults);
+        QByteArray longerName = rich;
+        PutInt16(longerName, Item19 + 2, 4);  // every later item is read out of place
+        QTest::newRow("name length one too long") << longerName << int(Any);
+        QByteArray entryLength = rich;
+        entryLength[o.entries] = '\xff';
+        QTest::newRow("entry length past the end")
+            << entryLength.left(o.entries + 100) << int(NoLists);
+
+        QByteArray indexes = rich;
+        PutInt16(indexes, 9, 999);
+        PutInt16(indexes, 11, -3);
+        PutInt16(indexes, 24, 99);
+        PutInt16(indexes, Item19, 1000);
+        PutInt16(indexes, o.listNo, 300);
+        QTest::newRow("out-of-range indexes") << indexes << int(Read);
+
+        QByteArray badUtf8 = rich;
+        badUtf8[Item19 + 4] = '\xc3';
+        badUtf8[Item19 + 5] = '\xff';
+        QTest::newRow("invalid UTF-8 in a name") << badUtf8 << int(Read);
+        QTest::newRow("bytes after the end") << rich + QByteArray(3000, '\7') << int(Read);
+
+        // Slot 30 named: 31 named lists.
+        QByteArray all = rich.left(o.names);
+        for (int k = 0; k <= 30; ++k) {
+            const QByteArray name = QStringLiteral("L%1").arg(k).toUtf8();
+            all += char(name.size());
+            all += name;
+        }
+        all += QByteArray(31 * 501, '\0');
+        QTest::newRow("31 named lists") << all << int(Read);
+
+        QTest::newRow("only zeros") << QByteArray(FileSizeWithoutTexts, '\0') << int(Read);
+        QTest::newRow("only 0xff") << QByteArray(FileSizeWithoutTexts, '\xff') << int(Defaults);
+    }
+
+    void damagedFiles() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, outcome);
+        enum Outcome { Defaults, NoLists, Read, Any };
+
+        StartWith(file);
+        QCOMPARE(Inconsistency(), QString());
+        if (outcome == Defaults) {
+            QVERIFY(P::EnterOptions);
+            CheckDefaults();
+            QCOMPARE(P::nCustomLists, 0);
+            QVERIFY(NoCustomListText());
+            QCOMPARE(P::AllSelected, false);
+            QCOMPARE(P::CustomListSelected, false);
+        } else if (outcome == NoLists) {
+            QVERIFY(!P::EnterOptions);
+            CheckRichMainItems();
+            QCOMPARE(P::nCustomLists, 0);
+            QVERIFY(NoCustomListText());
+            QCOMPARE(P::CustomListSelected, false);
+            QCOMPARE(P::CustomListNo, 0);
+            for (int c = 15; c <= 44; ++c) QVERIFY(!P::BoardCategories[c]);
+        } else if (outcome == Read) {
+            QVERIFY(!P::EnterOptions);
+        }
+
+        // The first write keeps the damaged file; the new one reads back the same.
+        const QByteArray written = WriteNow();
+        QVERIFY(!written.isEmpty());
+        const QString badPath = SettingsPath() + QStringLiteral(".bad");
+        if (outcome == Read) {
+            QVERIFY(!QFileInfo::exists(badPath));
+        } else if (outcome != Any) {
+            QCOMPARE(FileBytes(badPath), file);
+            if (outcome == Defaults) QCOMPARE(written.size(), FileSizeWithoutTexts);
+            else QCOMPARE(written.size(), FileSizeWithoutTexts + 3 + 5);
+        }
+        StartWith(written);
+        QVERIFY(!P::EnterOptions);
+        QCOMPARE(WriteNow(), written);
+        if (outcome == Defaults || outcome == NoLists) QCOMPARE(FileBytes(badPath), file);
+    }
+
+    void damagedFileKeptOnlyOnce() {
+        StartWith(QByteArray(10, '\0'));
+        QVERIFY(P::EnterOptions);
+        const QByteArray first = WriteNow();
+        P::MainFont = 18;
+        const QByteArray second = WriteNow();
+        QVERIFY(first != second);
+        QCOMPARE(FileBytes(SettingsPath() + QStringLiteral(".bad")), QByteArray(10, '\0'));
+    }
+
+    void settingsPathIsAFolder() {
+        QVERIFY(QDir().mkpath(SettingsPath()));
+        P::ReadPreferences();
+        QVERIFY(P::EnterOptions);
+        CheckDefaults();
+        P::OverviewPassed = true;
+        QVERIFY(!P::WritePreferences());
+        QVERIFY(QFileInfo(SettingsPath()).isDir());
+    }
+
+    void failedWrites_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("target is a folder") << QStringLiteral("folder");
+        QTest::newRow("parent is a file") << QStringLiteral("parent");
+        QTest::newRow("write cut short") << QStringLiteral("short");
+    }
+
+    void failedWrites() {
+        QFETCH(QString, how);
+        const QString folder = QFileInfo(SettingsPath()).absolutePath();
+        QString kept;  // the path whose contents must not change
+        QByteArray before;
+        if (how == QLatin1String("folder")) {
+            P::ReadPreferences();
+            QVERIFY(QDir().mkpath(SettingsPath()));
+            QVERIFY(QDir(SettingsPath()).exists());
+        } else if (how == QLatin1String("parent")) {
+            P::ReadPreferences();
+            QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            QFile f(folder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a folder");
+            f.close();
+            kept = folder;
+        } else {
+            SetRichSettings();
+            const QByteArray old = WriteNow();
+            StartWith(old);
+            P::MainFont = 21;
+            P::CustomListNames[0] = QStringLiteral("Changed");
+            kept = SettingsPath();
+        }
+        if (!kept.isEmpty()) before = FileBytes(kept);
+
+        P::OverviewPassed = true;
+        bool written = true;
+        if (how == QLatin1String("short")) {
+            // No file may grow past 4096 bytes: the write fails midway, as on
+            // a full disk. This holds for root too.
+            rlimit saved{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            written = P::WritePreferences();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            written = P::WritePreferences();
+        }
+        QVERIFY(!written);
+        if (!kept.isEmpty()) QCOMPARE(FileBytes(kept), before);
+        if (how == QLatin1String("short")) {
+            // No half-written file is left behind.
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QStringLiteral("com.reravaz.zintra.preferences")});
+            QVERIFY(P::WritePreferences());
+            StartWith(FileBytes(SettingsPath()));
+            QCOMPARE(P::MainFont, 21);
+            QCOMPARE(P::CustomListNames[0], QStringLiteral("Changed"));
+        }
+    }
+
+    // A length field always matches the bytes after it: texts too long for
+    // their field are cut at a character boundary.
+    void longTexts_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        const QString e = QStringLiteral("é");
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        const QString eAcute = QStringLiteral("e\u0301");
+        QTest::newRow("list name of 300 letters")
+            << "name" << QString(300, QLatin1Char('a')) << QString(255, QLatin1Char('a'));
+        QTest::newRow("entry of 200 two-byte letters") << "entry" << e.repeated(200) << e.repeated(127);
+        QTest::newRow("entry of exactly 255 bytes")
+            << "entry" << QStringLiteral("a") + e.repeated(127) << QStringLiteral("a") + e.repeated(127);
+        QTest::newRow("entry of four-byte characters") << "entry" << smile.repeated(70) << smile.repeated(63);
+        QTest::newRow("entry of combining accents")
+            << "entry" << eAcute.repeated(100)
+            << QStringLiteral("é").repeated(85);  // read back composed
+        QTest::newRow("player name of 40000 bytes")
+            << "player" << e.repeated(20000) << e.repeated(16383);
+    }
+
+    void longTexts() {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        P::ReadPreferences();
+        P::CustomListNames[0] = QStringLiteral("List");
+        P::nCustomLists = 1;
+        if (where == QLatin1String("name")) P::CustomListNames[0] = text;
+        else if (where == QLatin1String("entry")) P::CustomListStrs[0][3] = text;
+        else P::PlayerName[1] = text;
+        const QByteArray bytes = WriteNow();
+
+        StartWith(bytes);
+        QVERIFY(!P::EnterOptions);
+        QCOMPARE(P::nCustomLists, 1);
+        auto back = [&where] {
+            return where == QLatin1String("name")    ? P::CustomListNames[0]
+                   : where == QLatin1String("entry") ? P::CustomListStrs[0][3]
+                                                     : P::PlayerName[1];
+        };
+        QCOMPARE(back(), stored);
+        QVERIFY(P::CustomListStrs[0][4].isEmpty());
+        QCOMPARE(P::PlayerTarget[2], 20);
+        StartWith(WriteNow());
+        QCOMPARE(back(), stored);
+    }
+
+    // Random damage to a valid file: every read ends in a usable state and
+    // what is then written reads back the same.
+    void fuzzReader() {
+        SetRichSettings();
+        const QByteArray rich = WriteNow();
+        const Offsets o = CurrentOffsets();
+        std::mt19937 rng(20261212u);
+        auto draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+
+        for (int round = 0; round < 300; ++round) {
+            QByteArray file = rich;
+            const int mutations = draw(1, 4);
+            for (int m = 0; m < mutations && !file.isEmpty(); ++m) {
+                const int size = static_cast<int>(file.size());
+                // Most damage where the lengths and indexes are.
+                const int spot = draw(0, 3);
+                const int at = spot == 0   ? draw(0, std::min(size - 1, o.learned + 4))
+                               : spot == 1 ? draw(std::min(o.block, size - 1),
+                                                  std::min(o.entries + 64, size - 1))
+                                           : draw(0, size - 1);
+                switch (draw(0, 4)) {
+                case 0: file[at] = char(draw(0, 255)); break;
+                case 1: file.truncate(at); break;
+                case 2: file.insert(at, QByteArray(draw(1, 8), char(draw(0, 255)))); break;
+                case 3: file.remove(at, draw(1, 8)); break;
+                default:
+                    if (at + 2 <= size) PutInt16(file, at, draw(-32768, 32767));
+                    break;
+                }
+            }
+            StartWith(file);
+            const QString problem = Inconsistency();
+            QVERIFY2(problem.isEmpty(),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
+            const QByteArray written = WriteNow();
+            QVERIFY2(!written.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
+            StartWith(written);
+            QVERIFY(!P::EnterOptions);
+            QVERIFY2(WriteNow() == written, qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "test_settings_file.moc"

@@ -1,0 +1,108 @@
+#pragma once
+// A small word table for the selection and board tests, and a message box
+// that records what it was asked and answers as scripted.
+
+#include "generation/TestData.h"
+#include "generation/XWords.h"
+#include "store/Preferences.h"
+#include "store/Words.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+namespace SelectionFixture {
+
+struct Message {
+    QString text;
+    QString explanation;
+    bool showCancel = false;
+};
+
+// Installs itself as the message box; answers O.K. unless told otherwise.
+struct MessageLog {
+    QList<Message> shown;
+    QList<bool> answers;  // taken in order; O.K. once they run out
+
+    void install() {
+        Preferences::SetMessageHandler([this](const QString& m, const QString& e, bool cancel) {
+            shown.append({m, e, cancel});
+            return answers.isEmpty() ? true : answers.takeFirst();
+        });
+    }
+    void clear() {
+        shown.clear();
+        answers.clear();
+    }
+};
+
+// Every module back to its start state, with an empty word table.
+inline void ResetAll() {
+    Preferences::ResetForTest();
+    TestData::ResetForTest();
+    XWords::ResetForTest();
+    Words::InitCategories();
+    Words::nWords = 0;
+    Words::nFixedWords = 0;
+    Words::InThis.fill(false);
+    Words::Learned.fill(false);
+    Preferences::Common = 2;
+    Preferences::Learned = 2;
+}
+
+// Appends a built-in word of category `category` and sub-category `sub`
+// (both from 0); returns its word number.
+inline int AddWord(const QString& spanish, int category, int sub, bool common, bool learned,
+                   const QString& english = QStringLiteral("word")) {
+    const int w = Words::nWords;
+    Words::AddWord(QStringLiteral("D,,M,%1,%2,,,%3,%4,%5,1")
+                       .arg(english, spanish)
+                       .arg(category + 1)
+                       .arg(sub + 1)
+                       .arg(common ? 0 : 1));
+    Words::Learned[w] = learned;
+    Words::nFixedWords = Words::nWords;
+    return w;
+}
+
+// Appends `count` distinct words "<stem>a", "<stem>b", ... of one kind.
+inline void AddWords(int count, const QString& stem, int category, int sub, bool common,
+                     bool learned) {
+    for (int k = 0; k < count; ++k)
+        AddWord(stem + QChar('a' + k % 26) + QString(k / 26, QLatin1Char('z')), category, sub, common,
+                learned);
+}
+
+// Sets up the selection of one fixed category: `sub` -1 for the whole category.
+inline void SelectCategory(int category, int sub) {
+    Preferences::CustomListSelected = false;
+    Preferences::SelectedCategory = category;
+    Preferences::AllSelected = sub < 0;
+    Preferences::SelectedSubCategory = sub < 0 ? Words::nSubCategories[category] : sub;
+}
+
+// The word numbers marked in Words::InThis.
+inline QList<int> Marked() {
+    QList<int> marked;
+    for (int i = 0; i < Words::nWords; ++i)
+        if (Words::InThis[i]) marked.append(i);
+    return marked;
+}
+
+// Activities as the tests name them.
+enum Activity { Test, FreeFormat, Standard, SearchForward, SearchAll, Scrambled, Match, Codewords, SelectLetters };
+
+inline void SetActivity(Activity a) {
+    TestData::WordTests = a == Test;
+    TestData::Crosswords = a >= FreeFormat && a <= SearchAll;
+    TestData::WordGames = a >= Scrambled;
+    TestData::BoardGame = false;
+    TestData::PuzzleType = TestData::Crosswords ? a - FreeFormat : 0;
+    TestData::WordSearch = a == SearchForward || a == SearchAll;
+    TestData::WordGame = TestData::WordGames ? a - Scrambled : 0;
+}
+
+}  // namespace SelectionFixture
+
+Q_DECLARE_METATYPE(SelectionFixture::Activity)

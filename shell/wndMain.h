@@ -27,6 +27,15 @@ public:
     std::vector<Canvas*> SpinCanvas;    // 0..7, pages 2, 6 and 10
     std::vector<QWidget*> Spinner;      // 0..7, each a child of its SpinCanvas
 
+    // Handlers of the control families above (shell/FamilyHandlers.cpp); each
+    // gets the index of the member that raised the event.
+    bool AllEdit_KeyDown(int index, const QString& key);
+    void AllEdit_TextChange(int index);
+    bool AllEdit_MouseDown(int index, int x, int y);
+    void SpinCanvas_Paint(int index, Graphics& g);
+    void Spinner_Up(int index);
+    void Spinner_Down(int index);
+
     // Shared drawing routines (shell/Drawing.cpp).
     bool WordGames = false;
     std::array<QColor, 69> GridColors{};

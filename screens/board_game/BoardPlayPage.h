@@ -1,0 +1,34 @@
+#pragma once
+// Page 7: the board-game play (screen 12). Its answer fields are members 20
+// and 21 of the main window's family AllEdit.
+
+#include "shell/FormPage.h"
+
+#include <vector>
+
+class QProgressBar;
+class QPushButton;
+
+class BoardPlayPage : public FormPage {
+    Q_OBJECT
+public:
+    explicit BoardPlayPage(wndMain& main, QWidget* parent = nullptr);
+
+    void UpdateScreen(int screenNo) override;
+    void UpdateBG1Screen();
+
+    Canvas* bg1Canvas = nullptr;
+    std::vector<QProgressBar*> bg1pb;   // the score bars of players 0 to 3
+    Canvas* bg1CanvasDice = nullptr;
+    QPushButton* bg1bnNew = nullptr;
+    QPushButton* bg1bnContinue = nullptr;
+    QPushButton* bg1bnSubmit = nullptr;
+
+    void bg1Canvas_Paint(Graphics& g);
+    bool bg1Canvas_MouseDown(int x, int y);
+    void bg1CanvasDice_Paint(Graphics& g);
+    bool bg1CanvasDice_MouseDown(int x, int y);
+    void bg1bnNew_Action();
+    void bg1bnContinue_Action();
+    void bg1bnSubmit_Action();
+};

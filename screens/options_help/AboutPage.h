@@ -1,0 +1,20 @@
+#pragma once
+// Page 12: the about page (screen 17).
+
+#include "shell/FormPage.h"
+
+class QLabel;
+
+class AboutPage : public FormPage {
+    Q_OBJECT
+public:
+    explicit AboutPage(wndMain& main, QWidget* parent = nullptr);
+
+    void UpdateScreen(int screenNo) override;
+    void UpdateABScreen();
+
+    Canvas* ab0Canvas = nullptr;
+    QLabel* ab0Logo = nullptr;   // the application's icon
+
+    void ab0Canvas_Paint(Graphics& g);
+};

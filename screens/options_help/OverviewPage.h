@@ -1,0 +1,22 @@
+#pragma once
+// Page 13: the overview shown at start (screen 19).
+
+#include "shell/FormPage.h"
+
+class QPushButton;
+
+class OverviewPage : public FormPage {
+    Q_OBJECT
+public:
+    explicit OverviewPage(wndMain& main, QWidget* parent = nullptr);
+
+    void UpdateScreen(int screenNo) override;
+    void UpdateOVScreen();
+
+    Canvas* ovCanvas = nullptr;
+    Canvas* ovFontCanvas = nullptr;   // never shown; texts are measured on it
+    QPushButton* ovbnContinue = nullptr;
+
+    void ovCanvas_Paint(Graphics& g);
+    void ovbnContinue_Action();
+};

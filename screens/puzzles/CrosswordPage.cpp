@@ -1,0 +1,49 @@
+#include "screens/puzzles/CrosswordPage.h"
+
+#include "shell/Canvas.h"
+
+#include <QPushButton>
+
+CrosswordPage::CrosswordPage(wndMain& main, QWidget* parent) : FormPage(main, 3, parent) {
+    cw1Canvas = AddCanvas("cw1Canvas", -1, this, {57, 89, 211, 101});
+    cw1Canvas->setFocusPolicy(Qt::StrongFocus);
+    cw1Canvas->SetAcceptsTab(true);
+    cw1Canvas->setAttribute(Qt::WA_MacShowFocusRect, false);
+    OnPaint(cw1Canvas, [this](Graphics& g) { cw1Canvas_Paint(g); });
+    OnMouseDown(cw1Canvas, [this](int x, int y) { return cw1Canvas_MouseDown(x, y); });
+    OnKeyDown(cw1Canvas, [this](const QString& key) { return cw1Canvas_KeyDown(key); });
+    OnMouseUp(cw1Canvas, [this](int x, int y) { cw1Canvas_MouseUp(x, y); });
+    OnMouseDrag(cw1Canvas, [this](int x, int y) { cw1Canvas_MouseDrag(x, y); });
+
+    const int lefts[9] = {27, 85, 135, 214, 271, 330, 405, 464, 523};
+    const char* captions[3] = {"Letter", "Word", "All"};
+    for (int i = 0; i < 9; ++i) {
+        QPushButton* b =
+            AddPictureButton("cw1bn1", i, this, {lefts[i], 530, 55, 20}, captions[i % 3], 12);
+        b->setFocusPolicy(Qt::NoFocus);
+        OnAction(b, [this, i] { cw1bn1_Action(i); });
+        cw1bn1.push_back(b);
+    }
+
+    const QRect rects[6] = {{281, 410, 132, 20}, {281, 442, 133, 20}, {439, 410, 80, 20},
+                            {439, 442, 103, 20}, {563, 410, 80, 20},  {568, 442, 80, 20}};
+    const char* names[6] = {"Change options", "New puzzle", "Print", "Print answer", "Fill",
+                            "Clear"};
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* b = AddPushButton("cw1bn", i, this, rects[i], names[i]);
+        OnAction(b, [this, i] { cw1bn_Action(i); });
+        cw1bn.push_back(b);
+    }
+}
+
+void CrosswordPage::UpdateScreen(int) { UpdateCWScreen(); }
+
+void CrosswordPage::UpdateCWScreen() {}
+
+void CrosswordPage::cw1Canvas_Paint(Graphics&) {}
+bool CrosswordPage::cw1Canvas_MouseDown(int, int) { return false; }
+bool CrosswordPage::cw1Canvas_KeyDown(const QString&) { return false; }
+void CrosswordPage::cw1Canvas_MouseUp(int, int) {}
+void CrosswordPage::cw1Canvas_MouseDrag(int, int) {}
+void CrosswordPage::cw1bn1_Action(int) {}
+void CrosswordPage::cw1bn_Action(int) {}

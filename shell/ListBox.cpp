@@ -1,0 +1,131 @@
+#include "shell/ListBox.h"
+
+#include "shell/Graphics.h"
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QRect r = option.rect;
+        const int row = index.row();
+        const int column = index.column();
+        painter->save();
+        painter->translate(r.topLeft());
+        painter->setClipRect(0, 0, r.width(), r.height());
+        Graphics g(*painter);
+        g.SetTextSize(list_->TextSize() > 0 ? list_->TextSize()
+                                            : QFontInfo(list_->font()).pixelSize());
+
+        const bool selected = option.state & QStyle::State_Selected;
+        if (!(list_->CellBackgroundPaint && list_->CellBackgroundPaint(g, row, column))) {
+            const QPalette& pal = list_->palette();
+            g.SetForeColor(selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+            g.FillRect(0, 0, r.width(), r.height());
+        }
+
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int align = index.data(Qt::TextAlignmentRole).toInt();
+        int x = 3;
+        if (align & Qt::AlignHCenter) x = (r.width() - g.StringWidth(text)) / 2;
+        else if (align & Qt::AlignRight) x = r.width() - 3 - g.StringWidth(text);
+        const int y = (r.height() - g.TextHeight()) / 2 + g.TextAscent();
+        if (!(list_->CellTextPaint && list_->CellTextPaint(g, row, column, x, y))) {
+            const QPalette& pal = list_->palette();
+            g.SetForeColor(selected ? pal.color(QPalette::HighlightedText)
+                                    : pal.color(QPalette::Text));
+            g.DrawString(text, x, y);
+        }
+
+        if (list_->Lines() != ListBox::GridLines::None) {
+            painter->setClipping(false);
+            QPen pen(QColor(0xC0, 0xC0, 0xC0));
+            pen.setWidth(1);
+            painter->setPen(pen);
+            painter->drawLine(0, r.height() - 1, r.width() - 1, r.height() - 1);
+            if (list_->Lines() == ListBox::GridLines::RowsAndColumns)
+                painter->drawLine(r.width() - 1, 0, r.width() - 1, r.height() - 1);
+        }
+        painter->restore();
+    }
+
+private:
+    ListBox* list_;
+};
+
+ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setShowGrid(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new ListBoxDelegate(this));
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (Change) Change();
+    });
+}
+
+void ListBox::SetGridLines(GridLines lines) {
+    lines_ = lines;
+    viewport()->update();
+}
+
+void ListBox::SetTextSize(int pixels) {
+    textSize_ = pixels;
+    QFont f = font();
+    f.setFamily(ProgramFontFamily());
+    if (pixels > 0) f.setPixelSize(pixels);
+    setFont(f);
+    viewport()->update();
+}
+
+QString ListBox::Cell(int row, int column) const {
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void ListBox::SetCell(int row, int column, const QString& text) {
+    if (QTableWidgetItem* it = item(row, column)) {
+        it->setText(text);
+        return;
+    }
+    setItem(row, column, new QTableWidgetItem(text));
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (MouseDown && MouseDown(p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    const QModelIndex index = indexAt(p);
+    if (!index.isValid()) {
+        if (keepsSelection_) {
+            setFocus(Qt::MouseFocusReason);
+            event->accept();
+            return;
+        }
+    } else if (CellClick) {
+        const QRect cell = visualRect(index);
+        if (CellClick(index.row(), index.column(), p.x() - cell.left(), p.y() - cell.top())) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    if (GotFocus) GotFocus();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Rows of cells in columns, one row selected at a time, whose cell events call
+// the page's handlers.
+
+#include <QTableWidget>
+#include <functional>
+
+class Graphics;
+
+class ListBox : public QTableWidget {
+    Q_OBJECT
+public:
+    enum class GridLines { None, RowsOnly, RowsAndColumns };
+
+    ListBox(int columns, QWidget* parent = nullptr);
+
+    // Handlers; any may be empty. The Boolean ones return true when they
+    // handled the event: CellBackgroundPaint and CellTextPaint then replace
+    // the default drawing of the cell's background or text, MouseDown and
+    // CellClick swallow the press. Cell painting draws in the cell's own
+    // coordinates; (x, y) is where the default text would start (baseline).
+    std::function<bool(Graphics& g, int row, int column)> CellBackgroundPaint;
+    std::function<bool(Graphics& g, int row, int column, int x, int y)> CellTextPaint;
+    std::function<bool(int row, int column, int x, int y)> CellClick;
+    std::function<bool(int x, int y)> MouseDown;
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+
+    void SetGridLines(GridLines lines);
+    GridLines Lines() const { return lines_; }
+
+    // Once a row is selected, a click outside every row keeps it.
+    void SetKeepsSelection(bool on) { keepsSelection_ = on; }
+    bool KeepsSelection() const { return keepsSelection_; }
+
+    // Text size in pixels of the cells; 0 for the standard size.
+    void SetTextSize(int pixels);
+    int TextSize() const { return textSize_; }
+
+    // Text of a cell, "" for a cell never set.
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    friend class ListBoxDelegate;
+    GridLines lines_ = GridLines::RowsAndColumns;
+    bool keepsSelection_ = false;
+    int textSize_ = 0;
+};

@@ -24,17 +24,9 @@ void SetControlFont(QWidget* control, int textSize) {
     control->setFont(f);
 }
 
-QPixmap ControlPicture(const QString&) {
-    // The program's pictures are not drawn yet; controls go without them.
-    return QPixmap();
-}
-
-void SetButtonPicture(QPushButton* button, const QString& picture, bool captionLeftOfPicture) {
-    const QPixmap pixmap = ControlPicture(picture);
-    if (!pixmap.isNull()) {
-        button->setIcon(QIcon(pixmap));
-        button->setIconSize(pixmap.size());
-    }
+void SetButtonPicture(QPushButton* button, const QPixmap& picture, bool captionLeftOfPicture) {
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
     // A push button draws its icon before its caption; mirroring the button
     // puts the picture after it.
     button->setLayoutDirection(captionLeftOfPicture ? Qt::RightToLeft : Qt::LeftToRight);
@@ -198,10 +190,9 @@ QLabel* FormPage::AddLabel(const QString& name, int index, QWidget* parent, QRec
 }
 
 QLabel* FormPage::AddPictureWell(const QString& name, int index, QWidget* parent, QRect rect,
-                                 const QString& picture) {
+                                 const QPixmap& picture) {
     auto* l = place(new QLabel(parent), name, index, ControlKind::PictureWell, parent, rect);
-    const QPixmap pixmap = ControlPicture(picture);
-    if (!pixmap.isNull()) l->setPixmap(pixmap);
+    l->setPixmap(picture);
     return l;
 }
 

@@ -24,6 +24,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class TextField;
@@ -106,7 +107,7 @@ protected:
     QLabel* AddLabel(const QString& name, int index, QWidget* parent, QRect rect,
                      const QString& text);
     QLabel* AddPictureWell(const QString& name, int index, QWidget* parent, QRect rect,
-                           const QString& picture);
+                           const QPixmap& picture);
 
     // Binding an event of a control to its handler.
     void OnPaint(Canvas* c, std::function<void(Graphics&)> handler);
@@ -156,9 +157,5 @@ private:
 // Applies the program's font family, and `textSize` pixels unless it is 0.
 void SetControlFont(QWidget* control, int textSize);
 
-// The picture named `name` for a button or picture well; null while the
-// program's pictures are not available.
-QPixmap ControlPicture(const QString& name);
-
 // Gives a picture button its picture, with the caption left or right of it.
-void SetButtonPicture(QPushButton* button, const QString& picture, bool captionLeftOfPicture);
+void SetButtonPicture(QPushButton* button, const QPixmap& picture, bool captionLeftOfPicture);

@@ -2,6 +2,7 @@
 
 #include "shell/Canvas.h"
 #include "shell/ListBox.h"
+#include "shell/Pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -56,9 +57,9 @@ WordListPage::WordListPage(wndMain& main, QWidget* parent) : FormPage(main, 0, p
     }
 
     wl0bn.push_back(AddPictureButton("wl0bn", 0, this, {169, 465, 75, 22}, "All", 12));
-    SetButtonPicture(wl0bn[0], "ArrowRight", true);
+    SetButtonPicture(wl0bn[0], ArrowRight(), true);
     wl0bn.push_back(AddPictureButton("wl0bn", 1, this, {357, 465, 60, 22}, "All", 12));
-    SetButtonPicture(wl0bn[1], "ArrowLeft", false);
+    SetButtonPicture(wl0bn[1], ArrowLeft(), false);
     for (int i = 0; i < 2; ++i) OnAction(wl0bn[i], [this, i] { wl0bn_Action(i); });
 
     wl0Text.push_back(AddLabel("wl0Text", 0, this, {102, 510, 132, 20}, "Words to learn : 33"));

@@ -1,0 +1,240 @@
+// The widgets the pages are built from: text fields, list boxes and up/down
+// arrows pass their events to the page's handlers; a form page places its
+// controls and binds their events.
+
+#include "shell/Canvas.h"
+#include "shell/FormPage.h"
+#include "shell/Graphics.h"
+#include "shell/ListBox.h"
+#include "shell/TextField.h"
+#include "shell/UpDownArrows.h"
+#include "shell/wndMain.h"
+
+#include <QButtonGroup>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+// A page with a few controls of its own.
+class SamplePage : public FormPage {
+public:
+    explicit SamplePage(wndMain& main) : FormPage(main, 0) {
+        holder = AddCanvas("holder", -1, this, {100, 100, 200, 100});
+        for (int i = 0; i < 3; ++i)
+            AddRadioButton("choice", i, holder, {110, 110 + 25 * i, 150, 20}, "choice");
+        OnRadioAction(holder, [this](int i) { actions << i; });
+        button = AddPushButton("button", -1, this, {20, 300, 100, 24}, "Go");
+        OnAction(button, [this] { actions << 100; });
+        OnMouseDown(button, [this](int, int) { return swallowPress; });
+    }
+    void UpdateScreen(int) override {}
+
+    Canvas* holder = nullptr;
+    QPushButton* button = nullptr;
+    QList<int> actions;
+    bool swallowPress = false;
+};
+
+}  // namespace
+
+class FormWidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textFieldOffersKeysToItsHandler() {
+        TextField field;
+        QStringList keys;
+        field.KeyDown = [&keys](const QString& key) {
+            keys << key;
+            return key == "x";  // swallow x only
+        };
+        QTest::keyClicks(&field, "axb");
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(keys, QStringList({"a", "x", "b", QString(QChar(8))}));
+        QCOMPARE(field.text(), QStringLiteral("a"));
+    }
+
+    void textFieldOffersCommittedTextCharacterByCharacter() {
+        TextField field;
+        QStringList keys;
+        field.KeyDown = [&keys](const QString& key) {
+            keys << key;
+            return key == "q";
+        };
+        QInputMethodEvent commit;
+        commit.setCommitString(QString("q") + QChar(0x00E9) + "s");
+        QApplication::sendEvent(&field, &commit);
+        QCOMPARE(keys, QStringList({"q", QString(QChar(0x00E9)), "s"}));
+        QCOMPARE(field.text(), QString(QChar(0x00E9)) + "s");
+    }
+
+    void textFieldTabMovesOnUnlessSwallowed() {
+        QWidget window;
+        auto* first = new TextField(&window);
+        auto* second = new TextField(&window);
+        QWidget::setTabOrder(first, second);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        bool swallow = true;
+        int tabs = 0;
+        first->KeyDown = [&](const QString& key) {
+            if (key == QString(QChar(9))) ++tabs;
+            return swallow;
+        };
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        swallow = false;
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(tabs, 2);
+    }
+
+    void textFieldReportsChangesMouseAndFocus() {
+        QWidget window;
+        auto* other = new TextField(&window);
+        auto* field = new TextField(&window);
+        field->move(0, 30);
+        field->resize(100, 20);
+        int changes = 0;
+        int focused = 0;
+        field->TextChange = [&changes] { ++changes; };
+        field->GotFocus = [&focused] { ++focused; };
+        field->setText("casa");   // a change made from code counts too
+        QCOMPARE(changes, 1);
+        QPoint pressed;
+        field->MouseDown = [&pressed](int x, int y) {
+            pressed = QPoint(x, y);
+            return true;
+        };
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(7, 9));
+        QCOMPARE(pressed, QPoint(7, 9));
+        QCOMPARE(field->text(), QStringLiteral("casa"));
+        other->setFocus();
+        focused = 0;
+        field->setFocus();
+        QTRY_COMPARE(focused, 1);
+    }
+
+    void arrowsStepUpAndDown() {
+        UpDownArrows arrows;
+        arrows.resize(15, 24);
+        QStringList steps;
+        arrows.Up = [&steps] { steps << "up"; };
+        arrows.Down = [&steps] { steps << "down"; };
+        QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(7, 3));
+        QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(7, 20));
+        QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(7, 11));
+        QCOMPARE(steps, QStringList({"up", "down", "up"}));
+        QCOMPARE(arrows.focusPolicy(), Qt::NoFocus);
+    }
+
+    void listCellClickGetsCellAndPlaceInIt() {
+        ListBox list(3);
+        list.resize(300, 200);
+        list.setRowCount(4);
+        for (int c = 0; c < 3; ++c) list.setColumnWidth(c, 80);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        int row = -1, column = -1;
+        QPoint at;
+        list.CellClick = [&](int r, int c, int x, int y) {
+            row = r;
+            column = c;
+            at = QPoint(x, y);
+            return true;
+        };
+        const QRect cell = list.visualRect(list.model()->index(2, 1));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(5, 4));
+        QCOMPARE(row, 2);
+        QCOMPARE(column, 1);
+        QCOMPARE(at, QPoint(5, 4));
+        QVERIFY(list.selectedItems().isEmpty());  // the handler swallowed the press
+        list.CellClick = [](int, int, int, int) { return false; };
+        list.SetCell(2, 0, "perro");
+        int changes = 0;
+        list.Change = [&changes] { ++changes; };
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(list.currentRow(), 2);
+        QCOMPARE(changes, 1);
+        QCOMPARE(list.Cell(2, 0), QStringLiteral("perro"));
+        QCOMPARE(list.Cell(3, 2), QString());
+    }
+
+    void listCellPaintHandlersReplaceTheDefault() {
+        ListBox list(2);
+        list.resize(200, 120);
+        list.setRowCount(2);
+        list.SetCell(0, 0, "uno");
+        QStringList texts;
+        list.CellBackgroundPaint = [](Graphics& g, int row, int column) {
+            if (row != 1 || column != 1) return false;
+            g.SetForeColor(0xFF0000);
+            g.FillRect(0, 0, 500, 500);   // clipped to the cell
+            return true;
+        };
+        list.CellTextPaint = [&texts](Graphics&, int row, int column, int x, int y) {
+            if (row == 0 && column == 0) texts << QStringLiteral("%1,%2").arg(x).arg(y);
+            return false;
+        };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.viewport()->grab().toImage();
+        const QRect red = list.visualRect(list.model()->index(1, 1));
+        const QRect plain = list.visualRect(list.model()->index(1, 0));
+        QCOMPARE(image.pixelColor(red.center()), QColor(0xFF, 0, 0));
+        QVERIFY(image.pixelColor(plain.center()) != QColor(0xFF, 0, 0));
+        QVERIFY(image.pixelColor(red.bottomRight() + QPoint(-3, 3)) != QColor(0xFF, 0, 0));
+        QVERIFY(!texts.isEmpty());
+    }
+
+    void formPagePlacesControlsInTheirParent() {
+        wndMain window({});
+        SamplePage page(window);
+        QCOMPARE(page.holder->geometry(),
+                 QRect(QPoint(100, 100) - PageDesignOrigin, QSize(200, 100)));
+        QWidget* second = page.FindControl("choice", 1);
+        QVERIFY(second);
+        QCOMPARE(second->parentWidget(), page.holder);
+        QCOMPARE(second->geometry(), QRect(10, 35, 150, 20));
+        QCOMPARE(second->objectName(), QStringLiteral("choice(1)"));
+        QCOMPARE(page.Record(second)->events, QStringList({"Action"}));
+    }
+
+    void radioActionReportsTheMemberClicked() {
+        wndMain window({});
+        SamplePage page(window);
+        page.resize(700, 509);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* third = qobject_cast<QRadioButton*>(page.FindControl("choice", 2));
+        QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(5, 10));
+        qobject_cast<QRadioButton*>(page.FindControl("choice", 0))->setChecked(true);
+        QVERIFY(!third->isChecked());
+        QCOMPARE(page.actions, QList<int>({2}));   // setting from code is no action
+    }
+
+    void buttonMouseDownComesFirstAndMaySwallowThePress() {
+        wndMain window({});
+        SamplePage page(window);
+        page.resize(700, 509);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::mouseClick(page.button, Qt::LeftButton);
+        page.swallowPress = true;
+        QTest::mouseClick(page.button, Qt::LeftButton);
+        QCOMPARE(page.actions, QList<int>({100}));
+    }
+};
+
+QTEST_MAIN(FormWidgetsTest)
+#include "test_form_widgets.moc"

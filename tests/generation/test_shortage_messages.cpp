@@ -1,0 +1,231 @@
+// Start on the setup page: how many words each puzzle or game asks for, and
+// what the user is told and offered when the selection holds fewer.
+
+#include "SelectionFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace SelectionFixture;
+
+namespace {
+
+const QString kContinue = QStringLiteral(
+    "You have requested 15 words in the puzzle.\r"
+    "There are only 9 words that satisfy the selected options.\r"
+    "\r"
+    "Press 'O.K.' to continue with 9 words.\r"
+    "Press 'Cancel' to cancel the request:");
+
+const QString kOfferAll = QStringLiteral(
+    "You have requested 15 words in the puzzle.\r"
+    "There are only 5 words that satisfy the selected options.\r"
+    "\r"
+    "Press 'O.K.' to use all words in this category\r"
+    "(i.e. common/less common + learned/unlearned)\r"
+    "\r"
+    "Press 'Cancel' to cancel the request:");
+
+const QString kRefused = QStringLiteral(
+    "You have requested 15 words in the puzzle.\r"
+    "There are only 5 words that satisfy the selected options.\r"
+    "\r"
+    "Request canceled");
+
+}  // namespace
+
+class ShortageMessagesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    MessageLog log_;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toUtf8());
+        log_.install();
+    }
+    void cleanupTestCase() { Preferences::SetMessageHandler({}); }
+    void init() {
+        ResetAll();
+        log_.clear();
+        Preferences::nFreeWords = 15;
+        Preferences::nSearchWords = 20;
+        SelectCategory(0, 0);
+    }
+
+    void shortage_data() {
+        QTest::addColumn<Activity>("activity");
+        QTest::addColumn<int>("common");   // common unlearned words of 4 letters
+        QTest::addColumn<int>("less");     // less common unlearned words of 4 letters
+        QTest::addColumn<int>("shortWords");  // common unlearned words of 2 letters
+        QTest::addColumn<bool>("custom");  // the common words make up a custom list instead
+        QTest::addColumn<int>("commonFilter");
+        QTest::addColumn<int>("learnedFilter");
+        QTest::addColumn<bool>("answer");  // O.K. (true) or Cancel
+        QTest::addColumn<QString>("message");  // empty: no message box
+        QTest::addColumn<bool>("showCancel");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("nWordsInTest");
+
+        QTest::newRow("free format, continue with fewer")
+            << FreeFormat << 9 << 0 << 4 << false << 0 << 2 << true << kContinue << true << true << 9;
+        QTest::newRow("free format, cancel fewer")
+            << FreeFormat << 9 << 0 << 4 << false << 0 << 2 << false << kContinue << true << false << 15;
+        QTest::newRow("free format, 6 words are enough to go on")
+            << FreeFormat << 6 << 0 << 3 << false << 2 << 2 << true
+            << "You have requested 15 words in the puzzle.\rThere are only 6 words that satisfy the selected "
+               "options.\r\rPress 'O.K.' to continue with 6 words.\rPress 'Cancel' to cancel the request:"
+            << true << true << 6;
+        QTest::newRow("free format, all words of the category")
+            << FreeFormat << 5 << 7 << 4 << false << 0 << 2 << true << kOfferAll << true << true << 12;
+        QTest::newRow("free format, all words are plenty")
+            << FreeFormat << 5 << 20 << 0 << false << 0 << 2 << true << kOfferAll << true << true << 15;
+        QTest::newRow("free format, cancel all words")
+            << FreeFormat << 5 << 7 << 0 << false << 0 << 2 << false << kOfferAll << true << false << 15;
+        QTest::newRow("free format, learned filter narrowing")
+            << FreeFormat << 5 << 0 << 0 << false << 2 << 1 << true << kOfferAll << true << true << 5;
+        QTest::newRow("free format, both filters on all words")
+            << FreeFormat << 5 << 0 << 3 << false << 2 << 2 << true << kRefused << false << false << 15;
+        QTest::newRow("free format, custom list")
+            << FreeFormat << 5 << 0 << 0 << true << 0 << 2 << true << kRefused << false << false << 15;
+        QTest::newRow("free format, one word")
+            << FreeFormat << 1 << 0 << 6 << false << 2 << 2 << true
+            << "You have requested 15 words in the puzzle.\rThere is only 1 word that satisfies the selected "
+               "options.\r\rRequest canceled"
+            << false << false << 15;
+        QTest::newRow("free format, all words but none long enough")
+            << FreeFormat << 0 << 0 << 5 << false << 0 << 2 << true
+            << "You have requested 15 words in the puzzle.\rThere are no words that satisfy the selected "
+               "options.\r\rPress 'O.K.' to use all words in this category\r(i.e. common/less common + "
+               "learned/unlearned)\r\rPress 'Cancel' to cancel the request:"
+            << true << true << 0;
+        QTest::newRow("word search, short words count")
+            << SearchForward << 8 << 0 << 2 << false << 2 << 2 << true
+            << "You have requested 20 words in the puzzle.\rThere are only 10 words that satisfy the selected "
+               "options.\r\rPress 'O.K.' to continue with 10 words.\rPress 'Cancel' to cancel the request:"
+            << true << true << 10;
+        QTest::newRow("word search, enough") << SearchAll << 20 << 0 << 0 << false << 2 << 2 << true << ""
+                                             << false << true << 20;
+        QTest::newRow("free format, enough") << FreeFormat << 15 << 0 << 9 << false << 2 << 2 << true << ""
+                                             << false << true << 15;
+        QTest::newRow("scrambled words, all words of the category")
+            << Scrambled << 5 << 3 << 0 << false << 0 << 2 << true
+            << "There are only 5 words that satisfy the selected options.\r\rPress 'O.K.' to use all words in "
+               "this category\r(i.e. common/less common + learned/unlearned)\r\rPress 'Cancel' to cancel the "
+               "request:"
+            << true << true << 6;
+        QTest::newRow("codewords, learned only, cancel")
+            << Codewords << 4 << 0 << 0 << false << 2 << 0 << false
+            << "There are no words that satisfy the selected options.\r\rPress 'O.K.' to use all words in this "
+               "category\r(i.e. common/less common + learned/unlearned)\r\rPress 'Cancel' to cancel the request:"
+            << true << false << 6;
+        QTest::newRow("codewords, learned only, fewer words")
+            << Codewords << 4 << 0 << 0 << false << 2 << 0 << true
+            << "There are no words that satisfy the selected options.\r\rPress 'O.K.' to use all words in this "
+               "category\r(i.e. common/less common + learned/unlearned)\r\rPress 'Cancel' to cancel the request:"
+            << true << true << 4;
+        QTest::newRow("scrambled words, 5 of 6 refused")
+            << Scrambled << 5 << 0 << 0 << false << 2 << 2 << true
+            << "There are only 5 words that satisfy the selected options.\r\rRequest canceled" << false << false
+            << 6;
+        QTest::newRow("select letters, custom list of one word")
+            << SelectLetters << 1 << 0 << 0 << true << 2 << 2 << true
+            << "There is only 1 word that satisfies the selected options.\r\rRequest canceled" << false << false
+            << 6;
+        QTest::newRow("codewords, no words")
+            << Codewords << 0 << 0 << 0 << false << 2 << 2 << true
+            << "There are no words that satisfy the selected options.\r\rRequest canceled" << false << false << 6;
+        QTest::newRow("match words need 16")
+            << Match << 15 << 0 << 0 << false << 2 << 2 << true
+            << "There are only 15 words that satisfy the selected options.\r\rRequest canceled" << false << false
+            << 16;
+        QTest::newRow("match words, 16") << Match << 16 << 0 << 0 << false << 2 << 2 << true << "" << false
+                                         << true << 16;
+        QTest::newRow("match words, all words of the category")
+            << Match << 10 << 10 << 0 << false << 0 << 2 << true
+            << "There are only 10 words that satisfy the selected options.\r\rPress 'O.K.' to use all words in "
+               "this category\r(i.e. common/less common + learned/unlearned)\r\rPress 'Cancel' to cancel the "
+               "request:"
+            << true << true << 16;
+    }
+    void shortage() {
+        QFETCH(Activity, activity);
+        QFETCH(int, common);
+        QFETCH(int, less);
+        QFETCH(int, shortWords);
+        QFETCH(bool, custom);
+        QFETCH(int, commonFilter);
+        QFETCH(int, learnedFilter);
+        QFETCH(bool, answer);
+        QFETCH(QString, message);
+        QFETCH(bool, showCancel);
+        QFETCH(bool, result);
+        QFETCH(int, nWordsInTest);
+
+        if (custom) {
+            for (int k = 0; k < common; ++k)
+                Preferences::CustomListStrs[0][k] = QStringLiteral("word,m,pal%1,,N").arg(QChar('a' + k));
+            Preferences::CustomListNames[0] = QStringLiteral("Mine");
+            Preferences::nCustomLists = 1;
+            Words::InitCustom();
+            SelectCategory(15, -1);
+            Preferences::CustomListSelected = true;
+        } else {
+            AddWords(common, "pal", 0, 0, true, false);
+            AddWords(less, "sol", 0, 0, false, false);
+            AddWords(shortWords, "", 0, 0, true, false);
+            AddWords(3, "mar", 1, 0, true, false);  // another category
+        }
+        SetActivity(activity);
+        Preferences::Common = commonFilter;
+        Preferences::Learned = learnedFilter;
+        log_.answers = {answer};
+
+        QCOMPARE(TestData::GetTestDataInit(), result);
+
+        if (message.isEmpty()) {
+            QCOMPARE(log_.shown.size(), 0);
+        } else {
+            QCOMPARE(log_.shown.size(), 1);
+            QCOMPARE(log_.shown[0].text, message);
+            QCOMPARE(log_.shown[0].explanation, QString());
+            QCOMPARE(log_.shown[0].showCancel, showCancel);
+        }
+        QCOMPARE(TestData::nWordsInTest, nWordsInTest);
+        QCOMPARE(TestData::MinLength, activity == FreeFormat ? 3 : 0);
+        QCOMPARE(Preferences::Common, commonFilter);
+        QCOMPARE(Preferences::Learned, learnedFilter);
+        if (result) QVERIFY(TestData::nWordsInTest <= TestData::nWordsInList);
+    }
+
+    // Accepting all words marks every word of the category of the needed
+    // length, and only those.
+    void allWordsSelection() {
+        AddWords(2, "pal", 0, 0, true, true);    // 0, 1
+        AddWords(2, "sol", 0, 0, false, false);  // 2, 3
+        AddWord("yo", 0, 0, false, false);       // 4, too short
+        AddWord("mar", 0, 1, false, false);      // 5, other sub-category
+        SetActivity(FreeFormat);
+        Preferences::Common = 0;
+        Preferences::Learned = 0;
+        log_.answers = {true};
+        QVERIFY(TestData::GetTestDataInit());
+        QCOMPARE(Marked(), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(TestData::nWordsInTest, 4);
+    }
+
+    void standardCrosswordNoMessage() {
+        SetActivity(Standard);
+        TestData::nWordsInTest = 7;
+        TestData::MinLength = 3;
+        QVERIFY(TestData::GetTestDataInit());
+        QCOMPARE(log_.shown.size(), 0);
+        QCOMPARE(TestData::nWordsInTest, 7);
+        QCOMPARE(TestData::MinLength, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ShortageMessagesTest)
+#include "test_shortage_messages.moc"

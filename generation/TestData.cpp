@@ -46,12 +46,21 @@ void selectWords(bool ignoreCommon, int minLen, int commonFilter, int learnedFil
     }
 }
 
-// Word numbers of the marked words, in word-number order.
-std::vector<int> markedWords() {
-    std::vector<int> marked;
+// Word numbers of the marked words, in word-number order. Draws come in long
+// runs from one selection, so the list is kept while the marks stay the same.
+const std::vector<int>& markedWords() {
+    static std::vector<int> marked;
+    static Words::ByWord<bool> markedFrom{};
+    static int markedCount = -1;
     const int last = std::clamp(Words::nWords, 0, Words::MaxWord + 1);
+    if (markedCount == last && std::equal(Words::InThis.begin(), Words::InThis.begin() + last,
+                                          markedFrom.begin()))
+        return marked;
+    marked.clear();
     for (int i = 0; i < last; ++i)
         if (Words::InThis[i]) marked.push_back(i);
+    std::copy(Words::InThis.begin(), Words::InThis.begin() + last, markedFrom.begin());
+    markedCount = last;
     return marked;
 }
 
@@ -121,7 +130,7 @@ QString ScrambleAnswer(const QString& answer) {
 
 bool GetNextWord(int slot) {
     if (slot < 0 || slot > MaxSlot) return false;
-    const std::vector<int> marked = markedWords();
+    const std::vector<int>& marked = markedWords();
     const int n = static_cast<int>(marked.size());
     if (n == 0) return false;  // nothing to draw from
 

@@ -17,8 +17,51 @@ public:
     int PageNo() const { return pageNo_; }
 
     // The page's Update…Screen routine, as the page switch runs it for the
-    // screen being shown.
+    // screen being shown (wndMain::UpdatePages). For screens 7 to 10 the main
+    // window has set ThisWordGame before the call.
     virtual void UpdateScreen(int screenNo) = 0;
+
+    // Hooks the main window calls; a page overrides those that concern it.
+
+    // SetTheFocus: the control that takes the keyboard focus on `screenNo`,
+    // or nullptr to leave the focus where it is. The main window focuses the
+    // answer fields itself (AllEdit(SelectedWTRow) on screen 1, AllEdit(20)
+    // on 12, AllEdit(22) on 16); the pages answer for: page 3, cw1Canvas on
+    // screens 3 and 4 (not 5); page 6, bg0edPlayer(0); page 9, cl1Edit while
+    // Main.CustomCol is 0 to 3. A returned QLineEdit also gets its caret
+    // after its last character.
+    virtual QWidget* FocusControl(int screenNo) { return nullptr; }
+
+    // After every resize of the window, once Preferences::FormWidth etc.
+    // follow the window and before the text size is refitted. `preset` is the
+    // window-size preset the stored frame matches (0: 800 x 578, 1: 900 x 628,
+    // 2: 1000 x 678, -1: none); `measureWidth` is half the window's width.
+    // Page 10 turns on op0rbScreen(preset), all three off for -1; page 13
+    // gives ovFontCanvas the width measureWidth.
+    virtual void WindowResized(int preset, int measureWidth) {}
+
+    // Page 3: CreateCWBack, rebuilds the puzzle's background picture for the
+    // page's new size; called after a resize while screen 3, 4 or 5 shows.
+    virtual void CreateCWBack() {}
+
+    // Page 1: RefillWordTest, makes a new vocabulary test; called by the
+    // Word Tests button after it has switched to screen 1.
+    virtual void RefillWordTest() {}
+
+    // Page 9: true while the editor's Save button cl1bnSave is enabled (the
+    // list holds unsaved changes); the top bar and the window's close request
+    // refuse on screen 14 while it is.
+    virtual bool HasUnsavedChanges() const { return false; }
+
+    // Page 7: bgTimer_Action, one period of the dice timer Main.bgTimer
+    // (start it with Main.bgTimer->start(), stop it with ->stop()).
+    virtual void bgTimer_Action() {}
+
+    // Also for the pages: the overview page's Continue button calls
+    // Main.ContinueFromOverview(); the options page's window-size buttons call
+    // Main.SetWindowSize(w, h) and then Main.ResizeTop(); the text-size
+    // arrows call Main.UpdateHeadHeight() and Main.UpdatePages(); every screen
+    // change is Main.ShowScreen(screenNo) (ThisScreen, then Pages).
 
 protected:
     wndMain& Main;

@@ -1,18 +1,318 @@
 #include "shell/wndMain.h"
 
+#include "shell/Canvas.h"
+#include "shell/Graphics.h"
+#include "shell/WindowLayout.h"
+#include "store/Preferences.h"
+#include "store/TextRules.h"
+#include "store/Words.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+const QColor ColorBand(0xB1, 0xFC, 0xF5);
+const QString OverviewTitle = QStringLiteral("Zintra Dodadiv Ezezivu vocabulary program - Overview");
+
+// The page of each screen number; 18 names no screen.
+constexpr std::array<int, 20> ScreenPages = {0, 1, 2, 3, 3, 3, 2, 4, 5, 4, 4, 6, 7, 8, 9, 10, 11, 12, 0, 13};
+
+bool IsScreen(int screenNo) { return screenNo >= 0 && screenNo <= 19 && screenNo != 18; }
+
+}  // namespace
 
 wndMain::wndMain(const PageFactory& createPages, QWidget* parent) : QMainWindow(parent) {
+    // The form: the window's design, then its controls in creation order.
     setWindowTitle(QStringLiteral("Zintra Dodadiv Ezezivu"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
     setPalette(pal);
     setAutoFillBackground(true);
-    Pages = new QStackedWidget(this);
-    setCentralWidget(Pages);
+    setMinimumSize(800, 578);
+    setMaximumSize(2000, 2000);
+
+    auto* content = new QWidget(this);
+    setCentralWidget(content);
+
+    TopCanvas = new Canvas(content);
+    TopCanvas->setObjectName(QStringLiteral("TopCanvas"));
+    TopCanvas->setGeometry(463, 7, 38, 35);
+    TopCanvas->Paint = [this](Graphics& g) { TopCanvas_Paint(g); };
+
+    Pages = new QStackedWidget(content);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    Pages->setGeometry(10, 62, 700, 509);
+    Pages->hide();
     if (createPages) {
         PageList = createPages(*this);
         for (Page* page : PageList) Pages->addWidget(page);
     }
-    resize(1000, 678);
+    Pages->setCurrentIndex(0);
+    // The title band reaches one pixel over the page panel.
+    TopCanvas->raise();
+
+    bgTimer = new QTimer(this);
+    bgTimer->setObjectName(QStringLiteral("bgTimer"));
+    bgTimer->setInterval(40);
+    bgTimer->setSingleShot(false);
+    connect(bgTimer, &QTimer::timeout, this, [this] {
+        if (PageList[7]) PageList[7]->bgTimer_Action();
+    });
+
+    const std::array<int, 9> designLefts = {58, 89, 123, 154, 188, 222, 256, 290, 324};
+    for (int i = 0; i < 9; ++i) {
+        auto* button = new Canvas(content);
+        button->setObjectName(QStringLiteral("TopBtn"));
+        button->setProperty("index", i);
+        button->setGeometry(designLefts[i], i == 8 ? 7 : 5, 22, 43);
+        button->hide();
+        button->Paint = [this, i](Graphics& g) { TopBtn_Paint(i, g); };
+        button->MouseDown = [this, i](int x, int y) { return TopBtn_MouseDown(i, x, y); };
+        TopBtn[i] = button;
+    }
+
+    Preferences::SetFrameProvider([this] { return geometry(); });
+
+    Pages_Open();
+    Event_Open();
+}
+
+wndMain::~wndMain() { Preferences::SetFrameProvider({}); }
+
+// ---------------------------------------------------------------------------
+// Start-up and shut-down
+
+void wndMain::Pages_Open() {
+    Preferences::ReadPreferences();
+    // XWords::Init();  // crossword templates: enable once generation provides it
+    for (int screen = 0; screen < static_cast<int>(ScreenPages.size()); ++screen)
+        iPage[screen] = ScreenPages[screen];
+    Preferences::RndNum.SeedFromClock();
+}
+
+void wndMain::Event_Open() {
+    CheckResize();
+    Words::InitWords();
+    Words::InitCustom();
+    for (Canvas* button : TopBtn) button->show();
+    ResizeTop();
+}
+
+void wndMain::Event_Activate() {
+    if (!FirstTime) return;
+    ColorBox = palette().color(QPalette::Window);
+    ClearTop();
+    ThisBtn = 0;
+    WordTests = false;
+    Crosswords = false;
+    WordGames = false;
+    BoardGame = false;
+    if (Preferences::ShowOverview || Preferences::EnterOptions) {
+        TopCanvas->show();
+        for (Canvas* button : TopBtn) button->hide();
+        OverviewNo = 0;
+        ThisScreen = ScreenOverview;
+    } else {
+        TopCanvas->hide();
+        Preferences::OverviewPassed = true;
+        ThisScreen = ScreenWordLists;
+    }
+    SetPages(iPage[ThisScreen]);
+    FirstTime = false;
+}
+
+bool wndMain::RefuseListEditorChanges() {
+    if (ThisScreen != ScreenCustomListEditor || !PageList[9] || !PageList[9]->HasUnsavedChanges())
+        return false;
+    Preferences::OKCancelMessage(QStringLiteral("You have made changes to the list."),
+                                 QStringLiteral("Please use the 'Return' or 'Save' buttons below."),
+                                 false);
+    return true;
+}
+
+bool wndMain::Event_CancelClose(bool) { return RefuseListEditorChanges(); }
+
+void wndMain::Event_Close() {
+    Preferences::WritePreferences();
+    QCoreApplication::quit();
+}
+
+void wndMain::CheckResize() {
+    const QRect stored(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
+                       Preferences::FormHeight);
+    const QRect frame = WindowLayout::FitFrame(stored, Preferences::AvailableScreenArea());
+    if (frame != geometry()) setGeometry(frame);
+}
+
+void wndMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Where the platform does not activate a new window, the first screen
+    // still comes up once the window is on screen.
+    if (FirstTime) QTimer::singleShot(0, this, [this] { Event_Activate(); });
+}
+
+void wndMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+}
+
+void wndMain::closeEvent(QCloseEvent* event) {
+    if (Event_CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    Event_Close();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Screens and pages
+
+Page* wndMain::CurrentPage() const {
+    if (!IsScreen(ThisScreen)) return nullptr;
+    const int pageNo = iPage[ThisScreen];
+    return pageNo >= 0 && pageNo < PageCount ? PageList[pageNo] : nullptr;
+}
+
+void wndMain::ShowScreen(int screenNo) {
+    ThisScreen = screenNo;
+    if (screenNo >= 0 && screenNo < static_cast<int>(iPage.size())) SetPages(iPage[screenNo]);
+}
+
+void wndMain::SetPages(int pageNo) {
+    // QStackedWidget says nothing when the page stays; the steps run here,
+    // once, either way.
+    if (Pages->currentIndex() != pageNo) Pages->setCurrentIndex(pageNo);
+    Pages_Change();
+}
+
+void wndMain::Pages_Change() {
+    if (bgTimer->isActive()) bgTimer->stop();
+    Pages->hide();
+    UpdatePages();
+    Pages->show();
+    SelectedWTRow = 0;
+    SetTheFocus();
+    if (HintsShowing) {
+        if (HelpWindow* hints = Hints()) hints->GetHints(ThisScreen);
+    }
+}
+
+void wndMain::UpdatePages() {
+    if (ThisScreen >= ScreenScrambledWords && ThisScreen <= ScreenSelectLetters)
+        ThisWordGame = ThisScreen - ScreenScrambledWords;
+    if (Page* page = CurrentPage()) page->UpdateScreen(ThisScreen);
+}
+
+void wndMain::SetTheFocus() {
+    auto answerField = [this](int index) -> QLineEdit* {
+        return index >= 0 && index < static_cast<int>(AllEdit.size()) ? AllEdit[index] : nullptr;
+    };
+    QWidget* target = nullptr;
+    bool caretAtEnd = false;
+    switch (ThisScreen) {
+    case ScreenWordTests: target = answerField(SelectedWTRow); break;
+    case ScreenBoardGame: target = answerField(20); break;
+    case ScreenSearch: target = answerField(22); break;
+    default:
+        if (Page* page = CurrentPage()) target = page->FocusControl(ThisScreen);
+        caretAtEnd = true;
+        break;
+    }
+    if (!target) return;
+    target->setFocus(Qt::OtherFocusReason);
+    if (auto* field = qobject_cast<QLineEdit*>(target); field && caretAtEnd)
+        field->setCursorPosition(static_cast<int>(field->text().length()));
+}
+
+void wndMain::TopCanvas_Paint(Graphics& g) {
+    const int w = TopCanvas->width();
+    const int h = TopCanvas->height();
+    g.SetForeColor(ColorBand);
+    g.FillRect(0, 0, w, h);
+    g.SetForeColor(QColor(0, 0, 0));
+    g.DrawRect(0, 0, w, h);
+    g.SetTextSize(Preferences::MainFont);
+    if (OverviewNo == 0) {
+        const int textHeight = g.TextHeight();
+        g.DrawString(OverviewTitle, TextRules::ToInt((w - g.StringWidth(OverviewTitle)) / 2.0),
+                     TextRules::ToInt((h - textHeight) / 2.0) + textHeight - 2);
+    }
+}
+
+void wndMain::ContinueFromOverview() {
+    TopCanvas->hide();
+    for (Canvas* button : TopBtn) button->show();
+    Preferences::OverviewPassed = true;
+    ShowScreen(ScreenWordLists);
+}
+
+// ---------------------------------------------------------------------------
+// Window size and text size
+
+void wndMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Event_Resized();
+}
+
+void wndMain::Event_Resized() {
+    ResizeTop();
+    const QRect frame = geometry();
+    Preferences::FormHeight = frame.height();
+    Preferences::FormWidth = frame.width();
+    Preferences::FormTop = frame.top();
+    Preferences::FormLeft = frame.left();
+    CheckResize();
+
+    const int preset = WindowLayout::WindowPreset(Preferences::FormWidth, Preferences::FormHeight);
+    const int measureWidth = TextRules::ToInt(width() / 2.0);
+    for (Page* page : PageList)
+        if (page) page->WindowResized(preset, measureWidth);
+
+    FontMax = WindowLayout::FontMaxFor(measureWidth, Pages->height());
+    Preferences::MainFont = WindowLayout::FitMainFont(Preferences::MainFont, FontMax);
+    UpdateHeadHeight();
+
+    Pages->hide();
+    UpdatePages();
+    if (ThisScreen >= ScreenFreeCrossword && ThisScreen <= ScreenWordSearch && PageList[3])
+        PageList[3]->CreateCWBack();
+    if (!FirstTime) Pages->show();
+    SetTheFocus();
+}
+
+void wndMain::UpdateHeadHeight() {
+    HeadHeight = WindowLayout::HeadHeightFor(WindowLayout::TextHeightAt(Preferences::MainFont));
+}
+
+void wndMain::SetWindowSize(int width, int height) {
+    const QRect frame = geometry();
+    setGeometry(frame.left(), frame.top(), width, height);
+}
+
+void wndMain::SetWindowHeight(int height) {
+    const QRect frame = geometry();
+    setGeometry(frame.left(), frame.top(), frame.width(), height);
+}
+
+void wndMain::SetWindowTop(int top) {
+    const QRect frame = geometry();
+    setGeometry(frame.left(), top, frame.width(), frame.height());
+}
+
+// ---------------------------------------------------------------------------
+// Help windows
+
+HelpWindow* wndMain::Hints() {
+    if (!hints_ && HelpWindows.Hints) hints_ = HelpWindows.Hints(*this);
+    return hints_;
+}
+
+HelpWindow* wndMain::HintsSmall() {
+    if (!hintsSmall_ && HelpWindows.HintsSmall) hintsSmall_ = HelpWindows.HintsSmall(*this);
+    return hintsSmall_;
 }

@@ -1,10 +1,16 @@
 #pragma once
-// The main window.
+// The main window: the top button bar, the page panel with its 14 pages, the
+// screen model, start-up and shut-down, window and text sizes, and the
+// placing of the help windows.
 
+#include "generation/TestData.h"
+#include "generation/XWords.h"
+#include "shell/HelpWindow.h"
 #include "shell/Page.h"
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <vector>
 
@@ -12,14 +18,120 @@ class Canvas;
 class Graphics;
 class QLineEdit;
 class QStackedWidget;
+class QTimer;
+
+// Screen numbers (the value of ThisScreen and the number of its help page).
+enum ScreenNo : int {
+    ScreenWordLists = 0,
+    ScreenWordTests = 1,
+    ScreenPuzzleSetup = 2,
+    ScreenFreeCrossword = 3,
+    ScreenStandardCrossword = 4,
+    ScreenWordSearch = 5,
+    ScreenGameSetup = 6,
+    ScreenScrambledWords = 7,
+    ScreenMatchWords = 8,
+    ScreenCodewords = 9,
+    ScreenSelectLetters = 10,
+    ScreenBoardSetup = 11,
+    ScreenBoardGame = 12,
+    ScreenCustomLists = 13,
+    ScreenCustomListEditor = 14,
+    ScreenOptions = 15,
+    ScreenSearch = 16,
+    ScreenAbout = 17,
+    ScreenOverview = 19,
+};
 
 class wndMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit wndMain(const PageFactory& createPages, QWidget* parent = nullptr);
+    ~wndMain() override;
 
+    // Window-level controls.
+    Canvas* TopCanvas = nullptr;
     QStackedWidget* Pages = nullptr;
     PageSet PageList{};
+    std::array<Canvas*, 9> TopBtn{};
+    QTimer* bgTimer = nullptr;  // the dice animation: 40 ms, off until the board game starts it
+
+    // Screen model.
+    int ThisScreen = 0;
+    std::array<int, 31> iPage{};
+    bool FirstTime = true;
+    int ThisWordGame = 0;    // 0 scrambled, 1 match, 2 codewords, 3 select letters
+    int SelectedWTRow = 0;   // the test row whose answer field gets the focus
+    int CustomCol = 0;       // list-editor column being edited: 0..3 text, 4 Delete, -1 none
+    int CustomRow = 0;
+    int OverviewNo = 0;      // 0 while the overview page shows the overview
+    bool HintsShowing = false;
+
+    // Top bar: the current button and the activity chosen last. The flags are
+    // generation's own values, so both read one copy.
+    int ThisBtn = 0;
+    bool& WordTests = TestData::WordTests;
+    bool& Crosswords = TestData::Crosswords;
+    bool& BoardGame = TestData::BoardGame;
+    bool& WordSearch = TestData::WordSearch;
+
+    // Shared window properties.
+    QColor ColorBox{0, 0, 0};
+    int HeadHeight = 20;
+    int FontMax = 0;
+    std::array<int, 51> ColStartPos{};
+    std::array<int, 31> ColEndPos{};
+    std::array<float, 61> RowStartPos{};
+    std::array<float, 31> RowEndPos{};
+    int nCols = 0;
+    int nRows = 0;
+    int FromRow = -1;
+    int FromCol = -1;
+    // The crossword cursor, which generation hands back in XWords.
+    int& SelectedCol = XWords::SelectedCol;
+    int& SelectedRow = XWords::SelectedRow;
+    bool& SelectedAcross = XWords::SelectedAcross;
+    int& SelectedClueCol = XWords::SelectedClueCol;
+    int& SelectedClueRow = XWords::SelectedClueRow;
+
+    // Help windows.
+    int OldHeight = 0;
+    int OldTop = 0;
+    HelpWindowFactory HelpWindows;  // installed by the program
+    HelpWindow* Hints();            // wndHints, created hidden on first use
+    HelpWindow* HintsSmall();       // wndHintsSmall, created on first use
+    HelpWindow* OpenHints() const { return hints_; }
+    HelpWindow* OpenHintsSmall() const { return hintsSmall_; }
+
+    // Start-up and shut-down.
+    void Pages_Open();
+    void Event_Open();
+    void Event_Activate();
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    void CheckResize();
+
+    // Screens and pages.
+    void ShowScreen(int screenNo);  // ThisScreen, then Pages to its page
+    void SetPages(int pageNo);      // sets the panel and runs Pages_Change, once
+    void Pages_Change();
+    void UpdatePages();
+    void SetTheFocus();
+    void TopCanvas_Paint(Graphics& g);
+    void ContinueFromOverview();    // the overview page's Continue
+
+    // Top bar.
+    void TopBtn_Paint(int index, Graphics& g);
+    bool TopBtn_MouseDown(int index, int x, int y);
+    void ResizeTop();
+    void ClearTop();
+
+    // Window size and text size.
+    void Event_Resized();
+    void UpdateHeadHeight();        // HeadHeight from the text height at MainFont
+    void SetWindowSize(int width, int height);
+    void SetWindowHeight(int height);
+    void SetWindowTop(int top);
 
     // Control families that lie on several pages; each member is a child of
     // its own page, which creates it and stores it here at its index.
@@ -37,7 +149,7 @@ public:
     void Spinner_Down(int index);
 
     // Shared drawing routines (shell/Drawing.cpp).
-    bool WordGames = false;
+    bool& WordGames = TestData::WordGames;
     std::array<QColor, 69> GridColors{};
     void DrawAll(Graphics& g, int LeftAlign, int TextOffset, const QString& Cells,
                  const QColor& CellColor, int Columns, int Rows, int Top, int Left, int Height,
@@ -47,4 +159,17 @@ public:
     void DrawMult(Graphics& g, bool Rounded, bool DarkText, const QString& TextLines,
                   const QColor& FillColor, int RowsPerColumn, int Top, int Left, int Height,
                   int ColumnWidth);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowHelp();
+    bool RefuseListEditorChanges();
+    Page* CurrentPage() const;
+    QPointer<HelpWindow> hints_;
+    QPointer<HelpWindow> hintsSmall_;
 };

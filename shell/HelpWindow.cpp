@@ -1,0 +1,5 @@
+#include "shell/HelpWindow.h"
+
+#include "shell/wndMain.h"
+
+HelpWindow::HelpWindow(wndMain& main, Qt::WindowFlags flags) : QWidget(&main, flags), Main(main) {}

@@ -1,0 +1,138 @@
+#include "shell/Canvas.h"
+#include "shell/Graphics.h"
+#include "shell/WindowLayout.h"
+#include "shell/wndMain.h"
+#include "store/Preferences.h"
+#include "store/TextRules.h"
+
+#include <QPixmap>
+#include <QStackedWidget>
+
+namespace {
+
+struct TopButton {
+    const char* Caption;
+    int Screen;  // -1: Help, which opens a help window instead
+};
+
+constexpr std::array<TopButton, 9> TopButtons = {{
+    {"Word Lists", ScreenWordLists},
+    {"Word Tests", ScreenWordTests},
+    {"Crosswords", ScreenPuzzleSetup},
+    {"Word Games", ScreenGameSetup},
+    {"Board Game", ScreenBoardSetup},
+    {"Custom Lists", ScreenCustomLists},
+    {"Options", ScreenOptions},
+    {"Upgrade", ScreenAbout},
+    {"Help", -1},
+}};
+
+constexpr int CaptionSize = 12;
+const QColor ColorSelected(0x00, 0x80, 0xFF);
+const QColor SelectedFrame(0x00, 0x00, 0x80);
+const QColor ColorPlain(0xFF, 0xFF, 0xFF);
+
+// The picture of button `index`, highlighted or plain; null while the bar
+// has no pictures.
+const QPixmap* TopPicture(int index, bool current) {
+    Q_UNUSED(index);
+    Q_UNUSED(current);
+    return nullptr;
+}
+
+}  // namespace
+
+void wndMain::TopBtn_Paint(int index, Graphics& g) {
+    const int w = TopBtn[index]->width();
+    const int h = TopBtn[index]->height();
+    const bool current = index == ThisBtn;
+    if (current) {
+        g.SetForeColor(ColorSelected);
+        g.FillRect(0, 0, w, h);
+        g.SetForeColor(SelectedFrame);
+        g.DrawRect(0, 0, w, h);
+        g.SetForeColor(ColorPlain);
+        g.SetBold(true);
+    } else {
+        g.SetForeColor(ColorPlain);
+        g.FillRect(0, 0, w, h);
+        g.SetForeColor(QColor(0, 0, 0));
+        g.SetBold(false);
+        g.DrawLine(0, h - 1, w, h - 1);
+    }
+    if (const QPixmap* picture = TopPicture(index, current))
+        g.DrawPicture(*picture, TextRules::ToInt((w - picture->width()) / 2.0), 6);
+    g.SetTextSize(CaptionSize);
+    const QString caption = QString::fromLatin1(TopButtons[index].Caption);
+    g.DrawString(caption, TextRules::ToInt((w - g.StringWidth(caption)) / 2.0), h - 8);
+}
+
+bool wndMain::TopBtn_MouseDown(int index, int, int) {
+    if (RefuseListEditorChanges()) return false;
+    if (index != 8) {
+        const int old = ThisBtn;
+        ThisBtn = -1;
+        if (old >= 0 && old < static_cast<int>(TopBtn.size())) TopBtn[old]->update();
+    }
+    if (index >= 0 && index <= 7) {
+        ClearTop();
+        if (index >= 1 && index <= 5) {
+            WordTests = index == 1;
+            Crosswords = index == 2;
+            WordGames = index == 3;
+            BoardGame = index == 4;
+        }
+        ThisBtn = index;
+        TopBtn[index]->update();
+        ShowScreen(TopButtons[index].Screen);
+        if (index == 1 && PageList[1]) PageList[1]->RefillWordTest();
+    } else if (index == 8) {
+        ShowHelp();
+    }
+    return false;
+}
+
+void wndMain::ResizeTop() {
+    const int windowWidth = width();
+    const int windowHeight = height();
+    const int w = TextRules::ToInt(windowWidth / 9.0);
+    int left = 0;
+    for (int i = 0; i < 9; ++i) {
+        const int buttonWidth = i < 8 ? w : windowWidth - 8 * w + 1;
+        TopBtn[i]->setGeometry(left, 0, buttonWidth, WindowLayout::BarHeight);
+        left += buttonWidth;
+    }
+    const int pagesTop = TopBtn[0]->height() + 2 * TopBtn[0]->y();
+    Pages->setGeometry(0, pagesTop, windowWidth, windowHeight - pagesTop);
+    TopCanvas->setGeometry(Pages->x(), 0, Pages->width(), Pages->y() + 1);
+}
+
+void wndMain::ClearTop() { ThisBtn = -1; }
+
+void wndMain::ShowHelp() {
+    const QRect area = Preferences::AvailableScreenArea();
+    const QRect frame = geometry();
+    OldHeight = frame.height();
+    OldTop = frame.top();
+    const WindowLayout::HelpFit fit = WindowLayout::FitHelp(frame.height(), area);
+
+    if (fit.HelpHeight == 0) {
+        if (HelpWindow* floating = HintsSmall()) {
+            floating->setGeometry(WindowLayout::FloatingHelpFrame(frame, area));
+            floating->show();
+        }
+        if (hints_) hints_->hide();
+        return;
+    }
+
+    HelpWindow* docked = Hints();
+    if (fit.MainHeight != geometry().height()) SetWindowHeight(fit.MainHeight);
+    const int top =
+        WindowLayout::DockedMainTop(geometry().top(), fit.MainHeight, fit.HelpHeight, area);
+    if (top != geometry().top()) SetWindowTop(top);
+    if (!docked) return;
+    docked->setGeometry(frame.left(), top + fit.MainHeight, frame.width(), fit.HelpHeight);
+    docked->show();
+    docked->raise();
+    docked->GetHints(ThisScreen);
+}

@@ -1,0 +1,466 @@
+#include "screens/options_help/wndHints.h"
+#include "shell/Canvas.h"
+#include "shell/WindowLayout.h"
+#include "shell/wndMain.h"
+#include "store/Preferences.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A page that records what the main window asks of it.
+class RecordingPage : public Page {
+public:
+    RecordingPage(wndMain& main, int pageNo) : Page(main, pageNo) {
+        if (pageNo == 6) {
+            field = new QLineEdit(QStringLiteral("Ana"), this);
+            field->setCursorPosition(0);
+        }
+    }
+    void UpdateScreen(int screenNo) override {
+        updates << screenNo;
+        panelHiddenWhileUpdating = panelHiddenWhileUpdating && Main.Pages->isHidden();
+        flagsSeen = {Main.WordTests, Main.Crosswords, Main.WordGames, Main.BoardGame};
+    }
+    QWidget* FocusControl(int) override { return field; }
+    void WindowResized(int p, int w) override {
+        preset = p;
+        measureWidth = w;
+    }
+    void RefillWordTest() override { ++refills; }
+    bool HasUnsavedChanges() const override { return unsaved; }
+    void bgTimer_Action() override { ++ticks; }
+
+    QList<int> updates;
+    bool panelHiddenWhileUpdating = true;
+    std::array<bool, 4> flagsSeen{};
+    QLineEdit* field = nullptr;
+    int preset = -2;
+    int measureWidth = 0;
+    int refills = 0;
+    bool unsaved = false;
+    int ticks = 0;
+};
+
+PageSet RecordingPages(wndMain& main) {
+    PageSet pages{};
+    for (int i = 0; i < PageCount; ++i) pages[i] = new RecordingPage(main, i);
+    return pages;
+}
+
+RecordingPage* PageOf(wndMain& w, int pageNo) { return static_cast<RecordingPage*>(w.PageList[pageNo]); }
+
+QRgb PixelOf(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+    QRect area_{0, 22, 1280, 1000};
+    QStringList messages_;
+
+    std::unique_ptr<wndMain> makeWindow() {
+        auto w = std::make_unique<wndMain>(RecordingPages);
+        w->HelpWindows = Screens::CreateHelpWindows();
+        return w;
+    }
+    // Opens the window as the program does and waits for its first screen.
+    std::unique_ptr<wndMain> openWindow() {
+        auto w = makeWindow();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
+        if (!QTest::qWaitFor([&] { return !w->FirstTime; }, 5000)) return nullptr;
+        return w;
+    }
+    // Opens the window on screen 0, as with a settings file whose overview is off.
+    std::unique_ptr<wndMain> openOnWordLists() {
+        auto w = makeWindow();
+        Preferences::ShowOverview = false;
+        Preferences::EnterOptions = false;
+        w->Event_Activate();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
+        return w;
+    }
+    QString settingsPath() const { return Preferences::PreferencesPath(); }
+
+private slots:
+    void initTestCase() {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        qputenv("HOME", home_->path().toUtf8());
+        Preferences::SetMessageHandler([this](const QString& m, const QString& e, bool) {
+            messages_ << m + QLatin1Char('|') + e;
+            return true;
+        });
+    }
+    void init() {
+        area_ = QRect(0, 22, 1280, 1000);
+        Preferences::SetScreenAreaProvider([this] { return area_; });
+        Preferences::ResetForTest();
+        TestData::WordTests = TestData::Crosswords = TestData::WordGames = TestData::BoardGame = true;
+        QFile::remove(settingsPath());
+        messages_.clear();
+    }
+
+    // ---- start-up -------------------------------------------------------
+
+    void formBeforeTheFirstActivation() {
+        auto w = makeWindow();
+        QVERIFY(w->Pages->isHidden());
+        QCOMPARE(w->Pages->count(), 14);
+        QCOMPARE(w->Pages->currentIndex(), 0);
+        QVERIFY(!w->TopCanvas->isHidden());
+        for (Canvas* b : w->TopBtn) QVERIFY(!b->isHidden());  // shown by the open event
+        QVERIFY(!w->bgTimer->isActive());
+        QCOMPARE(w->bgTimer->interval(), 40);
+        QCOMPARE(w->iPage[19], 13);
+        QCOMPARE(w->iPage[5], 3);
+        QCOMPARE(w->iPage[10], 4);
+        QCOMPARE(w->iPage[17], 12);
+        QVERIFY(w->FirstTime);
+    }
+
+    void firstStartShowsTheOverview() {
+        auto w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->Pages->currentIndex(), 13);
+        QVERIFY(w->Pages->isVisible());
+        QVERIFY(w->TopCanvas->isVisible());
+        for (Canvas* b : w->TopBtn) QVERIFY(b->isHidden());
+        QCOMPARE(w->ThisBtn, 0);
+        QCOMPARE(w->OverviewNo, 0);
+        QCOMPARE(w->ColorBox, QColor(0xF2, 0xF2, 0xF2));
+        QVERIFY(!TestData::WordTests && !TestData::Crosswords && !TestData::WordGames && !TestData::BoardGame);
+        QVERIFY(!Preferences::OverviewPassed);
+        // The band: B1FCF5 inside a black frame.
+        QCOMPARE(w->TopCanvas->geometry(), QRect(0, 0, w->width(), 61));
+        QCOMPARE(QColor(PixelOf(w->TopCanvas, 5, 5)), QColor(0xB1, 0xFC, 0xF5));
+        QCOMPARE(QColor(PixelOf(w->TopCanvas, 0, 30)), QColor(Qt::black));
+        QVERIFY(w->close());
+        QVERIFY(!QFile::exists(settingsPath()));
+    }
+
+    void continueOpensTheWordLists() {
+        auto w = openWindow();
+        QVERIFY(w);
+        PageOf(*w, 0)->updates.clear();
+        w->ContinueFromOverview();
+        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->Pages->currentIndex(), 0);
+        QCOMPARE(PageOf(*w, 0)->updates, QList<int>{0});
+        QVERIFY(w->TopCanvas->isHidden());
+        for (Canvas* b : w->TopBtn) QVERIFY(b->isVisible());
+        QVERIFY(Preferences::OverviewPassed);
+        w->SetWindowTop(150);
+        const QRect frame = w->geometry();
+        QVERIFY(w->close());
+        QCOMPARE(Preferences::FormHeight, frame.height());
+        QCOMPARE(Preferences::FormTop, 150);
+    }
+
+    // With the overview off, screen 0 is laid out once although the panel
+    // already shows page 0, and the panel comes up.
+    void overviewOffOpensScreenZeroOnce() {
+        auto w = makeWindow();
+        Preferences::ShowOverview = false;
+        Preferences::EnterOptions = false;
+        RecordingPage* page0 = PageOf(*w, 0);
+        page0->updates.clear();
+        page0->panelHiddenWhileUpdating = true;
+        w->Event_Activate();
+        QCOMPARE(page0->updates, QList<int>{0});
+        QVERIFY(page0->panelHiddenWhileUpdating);
+        QVERIFY(!w->Pages->isHidden());
+        QCOMPARE(w->ThisScreen, 0);
+        QVERIFY(w->TopCanvas->isHidden());
+        for (Canvas* b : w->TopBtn) QVERIFY(!b->isHidden());
+        QVERIFY(Preferences::OverviewPassed);
+        QVERIFY(!w->FirstTime);
+        // Later activations change nothing.
+        w->ColorBox = QColor(1, 2, 3);
+        w->Event_Activate();
+        QCOMPARE(page0->updates.size(), 1);
+        QCOMPARE(w->ColorBox, QColor(1, 2, 3));
+    }
+
+    void resizeBeforeTheFirstActivationKeepsThePanelHidden() {
+        auto w = makeWindow();
+        w->Event_Resized();
+        QVERIFY(w->Pages->isHidden());
+    }
+
+    // ---- window placement -------------------------------------------------
+
+    void openingFitsTheStoredFrame_data() {
+        QTest::addColumn<int>("storedTop");
+        QTest::addColumn<int>("top");
+        QTest::newRow("30") << 30 << 44;
+        QTest::newRow("100") << 100 << 100;
+        QTest::newRow("110") << 110 << 122;
+    }
+    void openingFitsTheStoredFrame() {
+        QFETCH(int, storedTop);
+        QFETCH(int, top);
+        area_ = QRect(0, 22, 1280, 778);
+        auto w = makeWindow();
+        Preferences::FormLeft = 100;
+        Preferences::FormTop = storedTop;
+        Preferences::FormWidth = 1000;
+        Preferences::FormHeight = 678;
+        w->CheckResize();
+        QCOMPARE(w->geometry(), QRect(100, top, 1000, 678));
+    }
+
+    void resizeKeepsTheWindowInTheArea() {
+        area_ = QRect(0, 22, 1280, 778);
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->setGeometry(0, 100, 1300, 700);
+        // 1300 wide on a 1280 area, and the bottom moved up to the area's.
+        QCOMPARE(w->geometry(), QRect(0, 100, 1280, 700));
+        QCOMPARE(Preferences::FormWidth, 1280);
+        w->setGeometry(0, 130, 1000, 678);
+        QCOMPARE(w->geometry(), QRect(0, 122, 1000, 678));
+        area_ = QRect(0, 0, 1280, 600);
+        w->setGeometry(0, 30, 900, 650);
+        QCOMPARE(w->geometry().height(), 578);
+    }
+
+    // ---- top bar ----------------------------------------------------------
+
+    void barLayout() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->SetWindowSize(900, 628);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(w->TopBtn[i]->geometry(), QRect(100 * i, 0, 100, 60));
+        QCOMPARE(w->TopBtn[8]->geometry(), QRect(800, 0, 101, 60));
+        QCOMPARE(w->Pages->geometry(), QRect(0, 60, 900, 568));
+        Preferences::MainFont = 22;
+        w->UpdateHeadHeight();
+        w->ResizeTop();
+        QCOMPARE(w->Pages->y(), 60);
+    }
+
+    void onlyTheCurrentButtonIsHighlighted() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        const QColor selected(0x00, 0x80, 0xFF);
+        auto highlighted = [&] {
+            QList<int> on;
+            for (int i = 0; i < 9; ++i)
+                if (QColor(PixelOf(w->TopBtn[i], w->TopBtn[i]->width() / 2, 3)) == selected) on << i;
+            return on;
+        };
+        QCOMPARE(highlighted(), QList<int>{0});
+        QTest::mouseClick(w->TopBtn[3], Qt::LeftButton);
+        QCOMPARE(w->ThisBtn, 3);
+        QCOMPARE(highlighted(), QList<int>{3});
+        QTest::mouseClick(w->TopBtn[8], Qt::LeftButton);  // Help
+        QCOMPARE(w->ThisBtn, 3);
+        QCOMPARE(highlighted(), QList<int>{3});
+        QCOMPARE(QColor(PixelOf(w->TopBtn[8], 5, 3)), QColor(Qt::white));
+        w->ClearTop();
+        QCOMPARE(highlighted(), QList<int>{});
+    }
+
+    void presses_data() {
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QList<bool>>("flags");  // WordTests, Crosswords, WordGames, BoardGame
+        using B = QList<bool>;
+        QTest::newRow("word lists") << QList<int>{0} << 0 << B{false, false, false, false};
+        QTest::newRow("word tests") << QList<int>{1} << 1 << B{true, false, false, false};
+        QTest::newRow("crosswords") << QList<int>{2} << 2 << B{false, true, false, false};
+        QTest::newRow("word games") << QList<int>{3} << 6 << B{false, false, true, false};
+        QTest::newRow("board game") << QList<int>{4} << 11 << B{false, false, false, true};
+        QTest::newRow("board game, options") << QList<int>{4, 6} << 15 << B{false, false, false, true};
+        QTest::newRow("board game, upgrade") << QList<int>{4, 7} << 17 << B{false, false, false, true};
+        QTest::newRow("crosswords, word lists") << QList<int>{2, 0} << 0 << B{false, true, false, false};
+        QTest::newRow("word games, custom lists") << QList<int>{3, 5} << 13 << B{false, false, false, false};
+        QTest::newRow("word games, crosswords") << QList<int>{3, 2} << 2 << B{false, true, false, false};
+        QTest::newRow("word tests, help") << QList<int>{1, 8} << 1 << B{true, false, false, false};
+    }
+    void presses() {
+        QFETCH(QList<int>, buttons);
+        QFETCH(int, screen);
+        QFETCH(QList<bool>, flags);
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        for (int b : buttons) QVERIFY(!w->TopBtn_MouseDown(b, 5, 5));
+        QCOMPARE(w->ThisScreen, screen);
+        QCOMPARE(w->Pages->currentIndex(), w->iPage[screen]);
+        const QList<bool> actual{TestData::WordTests, TestData::Crosswords, TestData::WordGames,
+                                 TestData::BoardGame};
+        QCOMPARE(actual, flags);
+        // The screen's update already saw the new flags.
+        const auto seen = PageOf(*w, w->iPage[screen])->flagsSeen;
+        QCOMPARE((QList<bool>{seen[0], seen[1], seen[2], seen[3]}), flags);
+    }
+
+    void wordTestsMakesANewTestEachTime() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->TopBtn_MouseDown(1, 0, 0);
+        w->TopBtn_MouseDown(1, 0, 0);
+        QCOMPARE(PageOf(*w, 1)->refills, 2);
+        QCOMPARE(PageOf(*w, 1)->updates, (QList<int>{1, 1}));
+    }
+
+    void unsavedListChangesRefuseEveryButtonAndTheClose() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->TopBtn_MouseDown(5, 0, 0);
+        w->ShowScreen(14);
+        PageOf(*w, 9)->unsaved = true;
+        for (int b = 0; b <= 8; ++b) {
+            w->TopBtn_MouseDown(b, 0, 0);
+            QCOMPARE(w->ThisScreen, 14);
+            QCOMPARE(w->ThisBtn, 5);
+        }
+        QVERIFY(!w->OpenHints() && !w->OpenHintsSmall());
+        QCOMPARE(messages_.size(), 9);
+        QCOMPARE(messages_.first(), QStringLiteral("You have made changes to the list.|"
+                                                   "Please use the 'Return' or 'Save' buttons below."));
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(messages_.size(), 10);
+        PageOf(*w, 9)->unsaved = false;
+        w->TopBtn_MouseDown(0, 0, 0);
+        QCOMPARE(w->ThisScreen, 0);
+        QVERIFY(w->close());
+    }
+
+    // ---- page switching ---------------------------------------------------
+
+    void pageSwitchSteps() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->ShowScreen(7);
+        QCOMPARE(w->ThisWordGame, 0);
+        PageOf(*w, 4)->updates.clear();
+        w->SelectedWTRow = 5;
+        w->ShowScreen(9);
+        QCOMPARE(w->ThisWordGame, 2);
+        QCOMPARE(PageOf(*w, 4)->updates, QList<int>{9});
+        QCOMPARE(w->SelectedWTRow, 0);
+        // Leaving the board game stops the dice.
+        w->ShowScreen(12);
+        w->bgTimer->start();
+        QTRY_VERIFY(PageOf(*w, 7)->ticks > 0);
+        w->ShowScreen(11);
+        QVERIFY(!w->bgTimer->isActive());
+        // The player field gets the focus, caret after its text.
+        QLineEdit* field = PageOf(*w, 6)->field;
+        QCOMPARE(w->focusWidget(), field);
+        QCOMPARE(field->cursorPosition(), 3);
+        // Screen 18 names no screen: nothing is laid out.
+        PageOf(*w, 0)->updates.clear();
+        w->ThisScreen = 18;
+        w->UpdatePages();
+        QVERIFY(PageOf(*w, 0)->updates.isEmpty());
+    }
+
+    // ---- window and text size ---------------------------------------------
+
+    void resizeFollowsThePresetsAndTheTextSize() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        RecordingPage* options = PageOf(*w, 10);
+        w->SetWindowSize(900, 628);
+        QCOMPARE(options->preset, 1);
+        QCOMPARE(options->measureWidth, 450);
+        QCOMPARE(Preferences::FormWidth, 900);
+        QCOMPARE(Preferences::FormHeight, 628);
+        w->SetWindowSize(901, 628);
+        QCOMPARE(options->preset, -1);
+        w->SetWindowSize(1000, 678);
+        QCOMPARE(options->preset, 2);
+        QCOMPARE(w->FontMax, WindowLayout::FontMaxFor(500, 618));
+        QVERIFY(w->FontMax >= 14 && w->FontMax <= 22);
+        QVERIFY(Preferences::MainFont <= std::max(16, w->FontMax));
+        QCOMPARE(w->HeadHeight, WindowLayout::HeadHeightFor(WindowLayout::TextHeightAt(Preferences::MainFont)));
+        QVERIFY(w->Pages->isVisible());
+    }
+
+    // ---- help windows -----------------------------------------------------
+
+    void helpPlacement_data() {
+        QTest::addColumn<int>("areaHeight");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("floating");
+        QTest::addColumn<QRect>("mainAfter");
+        QTest::addColumn<QRect>("help");
+        QTest::newRow("docked 200") << 1000 << 40 << 678 << false << QRect(100, 40, 800, 678)
+                                    << QRect(100, 718, 800, 200);
+        QTest::newRow("moved up") << 1000 << 200 << 678 << false << QRect(100, 133, 800, 678)
+                                  << QRect(100, 811, 800, 200);
+        QTest::newRow("docked 150") << 800 << 40 << 678 << false << QRect(100, 44, 800, 617)
+                                    << QRect(100, 661, 800, 150);
+        QTest::newRow("floating") << 750 << 44 << 578 << true << QRect(100, 44, 800, 578)
+                                  << QRect(105, 550, 790, 200);
+    }
+    void helpPlacement() {
+        QFETCH(int, areaHeight);
+        QFETCH(int, top);
+        QFETCH(int, height);
+        QFETCH(bool, floating);
+        QFETCH(QRect, mainAfter);
+        QFETCH(QRect, help);
+        area_ = QRect(0, 22, 1280, areaHeight);
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->setGeometry(100, 300, 800, height);
+        w->SetWindowTop(top);
+        QCOMPARE(w->geometry(), QRect(100, top, 800, height));
+        w->TopBtn_MouseDown(8, 0, 0);
+        QCOMPARE(w->OldHeight, height);
+        QCOMPARE(w->OldTop, top);
+        QCOMPARE(w->geometry(), mainAfter);
+        HelpWindow* shown = floating ? w->OpenHintsSmall() : w->OpenHints();
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->geometry(), help);
+        if (floating) {
+            QVERIFY(!w->OpenHints() || !w->OpenHints()->isVisible());
+        } else {
+            QVERIFY(!w->OpenHintsSmall());
+            auto* hints = qobject_cast<wndHints*>(shown);
+            QCOMPARE(hints->ThisHintsIdx, 0);
+            QCOMPARE(hints->edHead->text(), QStringLiteral("Zintra Dodadiv Ezezivu - Vocabulary - Word Lists"));
+        }
+        // Closing gives the main window back its height and top.
+        w->HintsShowing = true;
+        QVERIFY(shown->close());
+        QVERIFY(!w->HintsShowing);
+        QCOMPARE(w->geometry(), QRect(100, top, 800, height));
+    }
+
+    void dockedHelpFollowsThePagesWhileShowing() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->TopBtn_MouseDown(8, 0, 0);
+        auto* hints = qobject_cast<wndHints*>(w->OpenHints());
+        QVERIFY(hints);
+        w->HintsShowing = true;
+        w->TopBtn_MouseDown(6, 0, 0);
+        QCOMPARE(hints->ThisHintsIdx, 15);
+        QCOMPARE(hints->edHead->text(), QStringLiteral("Zintra Dodadiv Ezezivu - Options"));
+        w->HintsShowing = false;
+        w->TopBtn_MouseDown(4, 0, 0);
+        QCOMPARE(hints->ThisHintsIdx, 15);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

@@ -85,11 +85,13 @@ class PagesTest : public QObject {
 
     // Shows the window on `pageNo` and makes it the active window.
     void showPage(int pageNo) {
-        window_->Pages->setCurrentIndex(pageNo);
-        window_->Pages->show();
         window_->show();
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        // The first activation opens the first screen; the page comes after it.
+        QTRY_VERIFY(!window_->FirstTime);
+        window_->Pages->setCurrentIndex(pageNo);
+        window_->Pages->show();
     }
 
 private slots:

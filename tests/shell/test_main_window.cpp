@@ -163,8 +163,15 @@ private slots:
         w->SetWindowTop(150);
         const QRect frame = w->geometry();
         QVERIFY(w->close());
+        QVERIFY(QFile::exists(settingsPath()));
         QCOMPARE(Preferences::FormHeight, frame.height());
         QCOMPARE(Preferences::FormTop, 150);
+        // What was written is what the next start reads.
+        Preferences::ResetForTest();
+        Preferences::ReadPreferences();
+        QVERIFY(!Preferences::EnterOptions);
+        QCOMPARE(Preferences::FormTop, 150);
+        QCOMPARE(Preferences::FormHeight, frame.height());
     }
 
     // With the overview off, screen 0 is laid out once although the panel

@@ -1,5 +1,6 @@
 #include "shell/Canvas.h"
 #include "shell/Graphics.h"
+#include "shell/Pictures.h"
 #include "shell/WindowLayout.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
@@ -32,12 +33,15 @@ const QColor ColorSelected(0x00, 0x80, 0xFF);
 const QColor SelectedFrame(0x00, 0x00, 0x80);
 const QColor ColorPlain(0xFF, 0xFF, 0xFF);
 
-// The picture of button `index`, highlighted or plain; null while the bar
-// has no pictures.
+// The picture of button `index`, highlighted or plain (Help has no
+// highlighted one: it is never current).
 const QPixmap* TopPicture(int index, bool current) {
-    Q_UNUSED(index);
-    Q_UNUSED(current);
-    return nullptr;
+    using Accessor = const QPixmap& (*)();
+    static constexpr std::array<Accessor, 9> plain = {TopWL, TopWT, TopCW, TopWG, TopBG,
+                                                      TopCL, TopOP, TopUP, TopHP};
+    static constexpr std::array<Accessor, 9> highlighted = {TopWLx, TopWTx, TopCWx, TopWGx, TopBGx,
+                                                            TopCLx, TopOPx, TopUPx, TopHP};
+    return &(current ? highlighted : plain)[index]();
 }
 
 }  // namespace
@@ -120,6 +124,7 @@ void wndMain::ShowHelp() {
         if (HelpWindow* floating = HintsSmall()) {
             floating->setGeometry(WindowLayout::FloatingHelpFrame(frame, area));
             floating->show();
+            floating->activateWindow();  // it loads its page when it becomes active
         }
         if (hints_) hints_->hide();
         return;
@@ -134,5 +139,6 @@ void wndMain::ShowHelp() {
     docked->setGeometry(frame.left(), top + fit.MainHeight, frame.width(), fit.HelpHeight);
     docked->show();
     docked->raise();
+    docked->activateWindow();
     docked->GetHints(ThisScreen);
 }

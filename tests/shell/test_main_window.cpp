@@ -440,6 +440,9 @@ private slots:
         QCOMPARE(shown->geometry(), help);
         if (floating) {
             QVERIFY(!w->OpenHints() || !w->OpenHints()->isVisible());
+            // The floating window loads the screen's page when it becomes active.
+            QTRY_COMPARE(qobject_cast<wndHintsSmall*>(shown)->edHead->text(),
+                         QStringLiteral("Zintra Dodadiv Ezezivu - Vocabulary - Word Lists"));
         } else {
             QVERIFY(!w->OpenHintsSmall());
             auto* hints = qobject_cast<wndHints*>(shown);

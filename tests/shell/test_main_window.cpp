@@ -174,6 +174,25 @@ private slots:
         QCOMPARE(Preferences::FormHeight, frame.height());
     }
 
+    // The frame is kept as the content area, so a window closed and opened
+    // again comes back where it was, not a title bar lower.
+    void frameSurvivesARestart() {
+        QRect before;
+        {
+            auto w = openOnWordLists();
+            QVERIFY(w);
+            w->setGeometry(120, 150, 900, 628);
+            before = w->geometry();
+            QVERIFY(w->close());
+        }
+        Preferences::ResetForTest();
+        auto again = makeWindow();
+        QCOMPARE(again->geometry(), before);
+        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
+                       Preferences::FormHeight),
+                 before);
+    }
+
     // With the overview off, screen 0 is laid out once although the panel
     // already shows page 0, and the panel comes up.
     void overviewOffOpensScreenZeroOnce() {

@@ -50,6 +50,13 @@ public:
 PageSet RecordingPages(wndMain& main) {
     PageSet pages{};
     for (int i = 0; i < PageCount; ++i) pages[i] = new RecordingPage(main, i);
+    // The answer fields on their pages.
+    main.AllEdit.resize(23);
+    for (int i = 0; i <= 22; ++i) {
+        Page* owner = pages[i < 20 ? 1 : i < 22 ? 7 : 11];
+        main.AllEdit[i] = new QLineEdit(QStringLiteral("abc"), owner);
+        main.AllEdit[i]->setCursorPosition(1);
+    }
     return pages;
 }
 
@@ -394,6 +401,23 @@ private slots:
         w->ThisScreen = 18;
         w->UpdatePages();
         QVERIFY(PageOf(*w, 0)->updates.isEmpty());
+    }
+
+    void answerFieldsTakeTheFocus() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->ShowScreen(1);
+        QCOMPARE(w->focusWidget(), w->AllEdit[0]);
+        w->SelectedWTRow = 4;
+        w->SetTheFocus();
+        QCOMPARE(w->focusWidget(), w->AllEdit[4]);
+        QCOMPARE(w->AllEdit[4]->cursorPosition(), 1);  // the caret stays
+        w->ShowScreen(1);  // returning puts the focus on the first row again
+        QCOMPARE(w->focusWidget(), w->AllEdit[0]);
+        w->ShowScreen(12);
+        QCOMPARE(w->focusWidget(), w->AllEdit[20]);
+        w->ShowScreen(16);
+        QCOMPARE(w->focusWidget(), w->AllEdit[22]);
     }
 
     // ---- window and text size ---------------------------------------------

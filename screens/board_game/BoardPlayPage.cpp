@@ -53,6 +53,8 @@ void BoardPlayPage::UpdateScreen(int) { UpdateBG1Screen(); }
 
 void BoardPlayPage::UpdateBG1Screen() {}
 
+void BoardPlayPage::bgTimer_Action() {}
+
 void BoardPlayPage::bg1Canvas_Paint(Graphics&) {}
 bool BoardPlayPage::bg1Canvas_MouseDown(int, int) { return false; }
 void BoardPlayPage::bg1CanvasDice_Paint(Graphics&) {}

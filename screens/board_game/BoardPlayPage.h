@@ -16,6 +16,7 @@ public:
 
     void UpdateScreen(int screenNo) override;
     void UpdateBG1Screen();
+    void bgTimer_Action() override;
 
     Canvas* bg1Canvas = nullptr;
     std::vector<QProgressBar*> bg1pb;   // the score bars of players 0 to 3

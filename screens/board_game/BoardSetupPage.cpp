@@ -50,6 +50,8 @@ BoardSetupPage::BoardSetupPage(wndMain& main, QWidget* parent) : FormPage(main, 
 
 void BoardSetupPage::UpdateScreen(int) { UpdateBG0Screen(); }
 
+QWidget* BoardSetupPage::FocusControl(int) { return bg0edPlayer[0]; }
+
 void BoardSetupPage::UpdateBG0Screen() {}
 
 void BoardSetupPage::bg0Canvas_Paint(Graphics&) {}

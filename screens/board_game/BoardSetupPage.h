@@ -15,6 +15,7 @@ public:
     explicit BoardSetupPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;
+    QWidget* FocusControl(int screenNo) override;
     void UpdateBG0Screen();
 
     Canvas* bg0Canvas = nullptr;

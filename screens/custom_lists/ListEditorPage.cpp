@@ -3,6 +3,7 @@
 #include "shell/Canvas.h"
 #include "shell/ListBox.h"
 #include "shell/TextField.h"
+#include "shell/wndMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,13 @@ ListEditorPage::ListEditorPage(wndMain& main, QWidget* parent) : FormPage(main, 
 }
 
 void ListEditorPage::UpdateScreen(int) { UpdateCL1Screen(); }
+
+// The cell editor takes the focus while a text column is being edited.
+QWidget* ListEditorPage::FocusControl(int) {
+    return Main.CustomCol >= 0 && Main.CustomCol <= 3 ? cl1Edit : nullptr;
+}
+
+bool ListEditorPage::HasUnsavedChanges() const { return cl1bnSave->isEnabled(); }
 
 void ListEditorPage::UpdateCL1Screen() {}
 

@@ -14,6 +14,8 @@ public:
     explicit ListEditorPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;
+    QWidget* FocusControl(int screenNo) override;
+    bool HasUnsavedChanges() const override;
     void UpdateCL1Screen();
 
     // Save to file, Append from file, Clear list, Sort English, Sort Spanish,

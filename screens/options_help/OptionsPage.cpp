@@ -4,6 +4,7 @@
 #include "shell/UpDownArrows.h"
 #include "shell/wndMain.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,15 @@ OptionsPage::OptionsPage(wndMain& main, QWidget* parent) : FormPage(main, 10, pa
 void OptionsPage::UpdateScreen(int) {
     UpdateOP0Screen();
     op0Canvas->update();
+}
+
+// Turns on the preset the window's size matches, none when it matches none.
+void OptionsPage::WindowResized(int preset, int) {
+    QButtonGroup* group = RadioGroup(this);
+    group->setExclusive(false);
+    for (int i = 0; i < static_cast<int>(op0rbScreen.size()); ++i)
+        op0rbScreen[i]->setChecked(i == preset);
+    group->setExclusive(true);
 }
 
 void OptionsPage::UpdateOP0Screen() {}

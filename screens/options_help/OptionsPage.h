@@ -16,6 +16,7 @@ public:
     explicit OptionsPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;
+    void WindowResized(int preset, int measureWidth) override;
     void UpdateOP0Screen();
 
     Canvas* op0Canvas = nullptr;

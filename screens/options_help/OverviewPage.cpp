@@ -2,7 +2,6 @@
 
 #include "shell/Canvas.h"
 #include "shell/wndMain.h"
-#include "store/Preferences.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -31,10 +30,13 @@ OverviewPage::OverviewPage(wndMain& main, QWidget* parent) : FormPage(main, 13, 
 
 void OverviewPage::UpdateScreen(int) { UpdateOVScreen(); }
 
+void OverviewPage::WindowResized(int, int measureWidth) {
+    ovFontCanvas->resize(measureWidth, ovFontCanvas->height());
+}
+
 void OverviewPage::UpdateOVScreen() {}
 
 void OverviewPage::ovCanvas_Paint(Graphics&) {}
 
-void OverviewPage::ovbnContinue_Action() {
-    Preferences::OverviewPassed = true;
-}
+// Shows the top buttons again and opens the word lists.
+void OverviewPage::ovbnContinue_Action() { Main.ContinueFromOverview(); }

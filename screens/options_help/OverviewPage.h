@@ -11,6 +11,7 @@ public:
     explicit OverviewPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;
+    void WindowResized(int preset, int measureWidth) override;
     void UpdateOVScreen();
 
     Canvas* ovCanvas = nullptr;

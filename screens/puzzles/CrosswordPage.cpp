@@ -38,6 +38,13 @@ CrosswordPage::CrosswordPage(wndMain& main, QWidget* parent) : FormPage(main, 3,
 
 void CrosswordPage::UpdateScreen(int) { UpdateCWScreen(); }
 
+// The crosswords take typed letters; the word search does not.
+QWidget* CrosswordPage::FocusControl(int screenNo) {
+    return screenNo == 3 || screenNo == 4 ? cw1Canvas : nullptr;
+}
+
+void CrosswordPage::CreateCWBack() {}
+
 void CrosswordPage::UpdateCWScreen() {}
 
 void CrosswordPage::cw1Canvas_Paint(Graphics&) {}

@@ -13,6 +13,8 @@ public:
     explicit CrosswordPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;
+    QWidget* FocusControl(int screenNo) override;
+    void CreateCWBack() override;
     void UpdateCWScreen();
 
     Canvas* cw1Canvas = nullptr;

@@ -68,6 +68,8 @@ void WordTestPage::UpdateScreen(int) { UpdateWTScreen(true); }
 
 void WordTestPage::UpdateWTScreen(bool) {}
 
+void WordTestPage::RefillWordTest() {}
+
 void WordTestPage::wt0Canvas_Paint(Graphics&) {}
 bool WordTestPage::wt0Canvas_MouseDown(int, int) { return false; }
 void WordTestPage::wt0rbCustom_Action(int) {}

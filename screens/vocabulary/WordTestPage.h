@@ -17,6 +17,7 @@ public:
 
     void UpdateScreen(int screenNo) override;
     void UpdateWTScreen(bool fromSettings);
+    void RefillWordTest() override;
 
     Canvas* wt0Canvas = nullptr;
     std::vector<QRadioButton*> wt0rbCustom;   // 0 fixed categories, 1 custom lists

@@ -433,23 +433,96 @@ private slots:
         QCOMPARE(lists->selectedItems().first()->row(), 1);
     }
 
-    void returnOnTheOverviewPressesContinue() {
-        showPage(13);
-        QVERIFY(!Preferences::OverviewPassed);
-        int pressed = 0;
-        connect(control<QPushButton>("ovbnContinue"), &QPushButton::clicked, [&pressed] { ++pressed; });
-        QTest::keyClick(window_.get(), Qt::Key_Return);
-        QCOMPARE(pressed, 1);
-        QVERIFY(Preferences::OverviewPassed);
+    // Without a settings file the window opens on the overview.
+    void continueLeavesTheOverview_data() {
+        QTest::addColumn<bool>("byReturnKey");
+        QTest::newRow("Return key") << true;
+        QTest::newRow("click") << false;
     }
 
-    void returnElsewhereLeavesContinueAlone() {
-        showPage(0);
+    void continueLeavesTheOverview() {
+        QFETCH(bool, byReturnKey);
+        showPage(13);
+        QCOMPARE(window_->ThisScreen, 19);
+        QVERIFY(window_->TopCanvas->isVisible());
+        QVERIFY(!Preferences::OverviewPassed);
+        if (byReturnKey)
+            QTest::keyClick(window_.get(), Qt::Key_Return);
+        else
+            QTest::mouseClick(control("ovbnContinue"), Qt::LeftButton);
+        QVERIFY(Preferences::OverviewPassed);
+        QCOMPARE(window_->ThisScreen, 0);
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+        QVERIFY(!window_->TopCanvas->isVisible());
+        for (const Canvas* button : window_->TopBtn) QVERIFY(button->isVisible());
+    }
+
+    void returnElsewhereLeavesTheScreenAlone() {
+        showPage(13);
+        window_->ShowScreen(0);
         int pressed = 0;
-        connect(control<QPushButton>("ovbnContinue"), &QPushButton::clicked, [&pressed] { ++pressed; });
+        connect(control<QPushButton>("ovbnContinue"), &QPushButton::clicked,
+                [&pressed] { ++pressed; });
         QTest::keyClick(window_.get(), Qt::Key_Return);
         QCOMPARE(pressed, 0);
         QVERIFY(!Preferences::OverviewPassed);
+        QVERIFY(window_->TopCanvas->isVisible());
+    }
+
+    // The control of its page that each screen gives the keyboard focus to.
+    void pagesNameTheirFocusControl_data() {
+        QTest::addColumn<int>("screenNo");
+        QTest::addColumn<int>("customCol");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("standard crossword") << 4 << 0 << "cw1Canvas";
+        QTest::newRow("free crossword") << 3 << 0 << "cw1Canvas";
+        QTest::newRow("board setup") << 11 << 0 << "bg0edPlayer(0)";
+        QTest::newRow("list editor, text column") << 14 << 3 << "cl1Edit";
+    }
+
+    void pagesNameTheirFocusControl() {
+        QFETCH(int, screenNo);
+        QFETCH(int, customCol);
+        QFETCH(QString, focus);
+        showPage(13);
+        window_->PageList[6]->findChild<TextField*>("bg0edPlayer(0)")->setText("Ana");
+        window_->CustomCol = customCol;
+        window_->ShowScreen(screenNo);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        if (screenNo == 11) QCOMPARE(control<TextField>("bg0edPlayer", 0)->cursorPosition(), 3);
+    }
+
+    void noFocusControlOutsideTheTypingScreens() {
+        QCOMPARE(window_->PageList[3]->FocusControl(5), nullptr);   // word search
+        for (int column : {-1, 4}) {
+            window_->CustomCol = column;
+            QCOMPARE(window_->PageList[9]->FocusControl(14), nullptr);
+        }
+        window_->CustomCol = 0;
+        QCOMPARE(window_->PageList[9]->FocusControl(14), control("cl1Edit"));
+        QCOMPARE(window_->PageList[0]->FocusControl(0), nullptr);
+    }
+
+    void listEditorHoldsChangesWhileSaveIsEnabled() {
+        Page* editor = window_->PageList[9];
+        auto* save = control<QPushButton>("cl1bnSave");
+        save->setEnabled(false);
+        QVERIFY(!editor->HasUnsavedChanges());
+        save->setEnabled(true);
+        QVERIFY(editor->HasUnsavedChanges());
+    }
+
+    void windowSizePresetFollowsTheWindow() {
+        Page* options = window_->PageList[10];
+        options->WindowResized(1, 450);
+        QVERIFY(control<QRadioButton>("op0rbScreen", 1)->isChecked());
+        options->WindowResized(2, 500);
+        QVERIFY(control<QRadioButton>("op0rbScreen", 2)->isChecked());
+        QVERIFY(!control<QRadioButton>("op0rbScreen", 1)->isChecked());
+        options->WindowResized(-1, 500);
+        for (int i = 0; i < 3; ++i) QVERIFY(!control<QRadioButton>("op0rbScreen", i)->isChecked());
+        window_->PageList[13]->WindowResized(-1, 420);
+        QCOMPARE(control("ovFontCanvas")->width(), 420);
     }
 };
 

@@ -8,6 +8,10 @@ bool Equal(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
+bool Equal(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 int Compare(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive);
 }

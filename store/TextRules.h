@@ -9,6 +9,8 @@ namespace TextRules {
 
 // Equality ignores case but not accents: "Casa" == "casa", "esta" != "está".
 bool Equal(const QString& a, const QString& b);
+// The same rule on views, for hot loops that compare single letters.
+bool Equal(QStringView a, QStringView b);
 
 // Order of the case-folded texts: negative, 0 or positive like strcmp.
 int Compare(const QString& a, const QString& b);

@@ -398,7 +398,7 @@ QString MakeTemplate(Generator& gen, int sizeIdx, int wanted, int trials,
     const int side = 11 + 2 * sizeIdx;
     int growFailures = 0;
     for (int round = 0;; ++round) {
-        const int spread = round / 300;  // 0, then +-1, +-2, ...
+        const int spread = round / 1500;  // 0, then +-1, +-2, ...
         const int count = wanted + gen.Draw(-spread, spread);
         Layout layout(side);
         const double crossWeight = std::pow(0.5, gen.Draw(0, 4));

@@ -7,4 +7,8 @@ namespace TestData {
 // (TestData::PuzzleType). False after a failure message was shown.
 bool BuildPuzzle();
 
+// How many generator runs the last BuildPuzzle made (layouts, template fills
+// or word-search attempts); read by the generation benchmark.
+inline int PuzzleAttemptsUsed = 0;
+
 }  // namespace TestData

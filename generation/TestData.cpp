@@ -196,7 +196,7 @@ bool GetTestDataInit() {
 
     // The standard crossword takes its candidates from every word.
     if (Crosswords && PuzzleType == 1) {
-        // XWords::FillXWordList();  // wired once the candidate lists are in
+        XWords::FillXWordList();
         return true;
     }
     if (Crosswords && PuzzleType == 0) MinLength = 3;

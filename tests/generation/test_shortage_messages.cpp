@@ -216,7 +216,12 @@ private slots:
         QCOMPARE(TestData::nWordsInTest, 4);
     }
 
+    // The standard crossword takes its candidates from every word, whatever
+    // the selection.
     void standardCrosswordNoMessage() {
+        AddWord("perro", 0, 0, true, false);
+        AddWord("gato", 0, 0, true, false);
+        SelectCategory(1, -1);
         SetActivity(Standard);
         TestData::nWordsInTest = 7;
         TestData::MinLength = 3;
@@ -224,6 +229,8 @@ private slots:
         QCOMPARE(log_.shown.size(), 0);
         QCOMPARE(TestData::nWordsInTest, 7);
         QCOMPARE(TestData::MinLength, 0);
+        QCOMPARE(XWords::nInList[5], 1);
+        QCOMPARE(XWords::nInList[4], 1);
     }
 };
 

@@ -1,6 +1,7 @@
 // GetTestDataMain: which branch runs for which activity, its failure message,
 // and what every successful call leaves behind.
 
+#include "CrosswordFixture.h"
 #include "SelectionFixture.h"
 
 #include <QTemporaryDir>
@@ -177,6 +178,69 @@ private slots:
             QCOMPARE(TestData::ClueNo[k], 0);
         }
         for (int k = 6; k <= TestData::MaxCode; ++k) QVERIFY(TestData::Scrambled[k].isEmpty());
+    }
+
+    // A standard crossword numbers as many slots as its template has answers,
+    // whatever the last word count was; only the slots above them are cleared.
+    void standardCrosswordKeepsItsSlots() {
+        const QString text = CrosswordFixture::TemplateFrom(
+            11, {{0, 0, false, 5, 1}, {0, 0, true, 3, 2}, {0, 2, true, 7, 3}});
+        for (int t = 0; t <= XWords::MaxTemplateIdx; ++t) XWords::CrossGrid[0][t] = text;
+        CrosswordFixture::ClearLists();
+        CrosswordFixture::AddCandidate(QStringLiteral("acbxy"), QStringLiteral("down (5)"));
+        CrosswordFixture::AddCandidate(QStringLiteral("aqq"), QStringLiteral("top (3)"));
+        CrosswordFixture::AddCandidate(QStringLiteral("bzzzzzz"), QStringLiteral("middle (7)"));
+        Preferences::GridSizeIdx = 1;
+        SetActivity(Standard);
+        TestData::nWordsInTest = 1;
+        for (int k = 0; k <= TestData::MaxSlot; ++k) {
+            TestData::EngTrans[k] = QStringLiteral("old");
+            TestData::Index[k] = 5;
+        }
+        dirtyWindowState();
+
+        QVERIFY(TestData::GetTestDataMain());
+
+        QCOMPARE(log_.shown.size(), 0);
+        QCOMPARE(TestData::EngTrans[0], QStringLiteral("top (3)"));
+        QCOMPARE(TestData::EngTrans[1], QStringLiteral("down (5)"));
+        QCOMPARE(TestData::EngTrans[2], QStringLiteral("middle (7)"));
+        QCOMPARE(TestData::ClueNo[2], 2);
+        for (int k = 3; k <= TestData::MaxSlot; ++k) {
+            QVERIFY(TestData::EngTrans[k].isEmpty());
+            QCOMPARE(TestData::Index[k], 0);
+        }
+        QCOMPARE(TestData::nWordsInTest, 1);
+        verifyWindowStateReset();
+    }
+
+    void wordSearchClearsAboveItsWords() {
+        AddWords(10, "pal", 0, 0, true, false);
+        SetActivity(SearchForward);
+        TestData::GetWordList(false, 0);
+        TestData::nWordsInTest = 10;
+        for (QString& s : TestData::Answer) s = QStringLiteral("old");
+        dirtyWindowState();
+        QVERIFY(TestData::GetTestDataMain());
+        for (int k = 0; k < XWords::nClueLines; ++k)
+            QVERIFY(TestData::Answer[k].startsWith(QStringLiteral("pal")));
+        for (int k = 10; k <= TestData::MaxSlot; ++k) QVERIFY(TestData::Answer[k].isEmpty());
+        verifyWindowStateReset();
+    }
+
+    // A crossword that cannot be built leaves everything as it was.
+    void crosswordFailure() {
+        SetActivity(Standard);
+        Preferences::GridSizeIdx = 1;
+        CrosswordFixture::ClearLists();
+        const QString text = CrosswordFixture::TemplateFrom(11, {{0, 0, true, 5, 1}});
+        for (int t = 0; t <= XWords::MaxTemplateIdx; ++t) XWords::CrossGrid[0][t] = text;
+        TestData::EngTrans[40] = QStringLiteral("old");
+        dirtyWindowState();
+        QVERIFY(!TestData::GetTestDataMain());
+        QCOMPARE(log_.shown.size(), 1);
+        QCOMPARE(TestData::EngTrans[40], QStringLiteral("old"));
+        QCOMPARE(TestData::FromRow, 2);
     }
 
     // Codewords keep their code letters above the number of words.

@@ -46,7 +46,7 @@ private slots:
         QVERIFY2(c.problems.isEmpty(), qPrintable(c.problems.join(QStringLiteral("\n"))));
         const int n = static_cast<int>(c.answers.size());
         QVERIFY(n >= 12 && n <= 52);
-        QVERIFY2(qAbs(n - kCounts[sizeIdx][templateIdx]) <= 5,
+        QVERIFY2(qAbs(n - kCounts[sizeIdx][templateIdx]) <= 2,
                  qPrintable(QStringLiteral("%1 answers").arg(n)));
 
         // The parse agrees with the rules' reading of the text.

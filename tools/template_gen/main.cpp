@@ -10,7 +10,8 @@
 //   template_gen --out generation/Templates.cpp        all 75 places
 //   template_gen --text out.txt --sizes 0 --places 2  a small run
 // Options: --seed N (start of the random sequence), --trials N (fills per
-// check), --dict FILE --index FILE (the dictionary).
+// check), --patience N (layouts tried at the wanted count before it may move
+// by one), --dict FILE --index FILE (the dictionary).
 
 #include "generation/XWords.h"
 #include "store/Preferences.h"
@@ -297,9 +298,12 @@ public:
         return false;
     }
 
-    // A fill order: each next answer is the one that crosses the most answers
-    // already placed (ties: the one crossing the latest placed answer, then
-    // the one with more crossings); `randomness` mixes in random ties.
+    // A fill order in which every answer after the first crosses one placed
+    // before it where the layout allows. Mode 0: next the answer crossing the
+    // most placed answers (ties: the one crossing the latest placed answer,
+    // then the one with more crossings, then at random), starting from an
+    // answer with the most crossings; mode 1: the latest crossing first
+    // (depth first); mode 2: as mode 0 from a random first answer.
     std::vector<int> Order(const Layout& layout, int mode) {
         const int n = static_cast<int>(layout.Segments().size());
         std::vector<std::vector<int>> crossing(n);
@@ -393,12 +397,12 @@ int AnswerCount(const QString& text) {
 
 // Makes one template of about `wanted` answers that fills for at least 95%
 // of the seeds; the count moves away from `wanted` only after many failures.
-QString MakeTemplate(Generator& gen, int sizeIdx, int wanted, int trials,
+QString MakeTemplate(Generator& gen, int sizeIdx, int wanted, int trials, int patience,
                      const std::set<QString>& taken) {
     const int side = 11 + 2 * sizeIdx;
     int growFailures = 0;
     for (int round = 0;; ++round) {
-        const int spread = round / 1500;  // 0, then +-1, +-2, ...
+        const int spread = round / patience;  // 0, then +-1, +-2, ...
         const int count = wanted + gen.Draw(-spread, spread);
         Layout layout(side);
         const double crossWeight = std::pow(0.5, gen.Draw(0, 4));
@@ -425,12 +429,13 @@ QString MakeTemplate(Generator& gen, int sizeIdx, int wanted, int trials,
 }
 
 // The C++ source of the template table, one row of cells per line.
-QString CppSource(const std::array<std::array<QString, 15>, 5>& texts) {
+QString CppSource(const std::array<std::array<QString, 15>, 5>& texts, const QString& command) {
     QString out;
     QTextStream s(&out);
     s << "// The built-in crossword templates: 15 for each grid side 11, 13, 15, 17, 19.\n"
-         "// Made by tools/template_gen (template 7 of side 11 is the given one);\n"
-         "// regenerate rather than edit by hand.\n\n"
+         "// Made by tools/template_gen (template 7 of side 11 is the given one) with\n"
+         "//   " << command << "\n"
+         "// Regenerate rather than edit by hand.\n\n"
          "#include \"generation/XWords.h\"\n\n"
          "#include <array>\n\n"
          "namespace XWords {\n\nnamespace {\n\n"
@@ -481,6 +486,7 @@ int main(int argc, char** argv) {
     const QString textPath = option(QStringLiteral("--text"), QString());
     const unsigned seed = option(QStringLiteral("--seed"), QStringLiteral("1")).toUInt();
     const int trials = std::max(1, option(QStringLiteral("--trials"), QStringLiteral("60")).toInt());
+    const int patience = std::max(1, option(QStringLiteral("--patience"), QStringLiteral("1500")).toInt());
     const int places = std::clamp(option(QStringLiteral("--places"), QStringLiteral("15")).toInt(), 1, 15);
     std::vector<int> sizes;
     for (const QString& s : option(QStringLiteral("--sizes"), QStringLiteral("0,1,2,3,4")).split(QLatin1Char(',')))
@@ -509,23 +515,6 @@ int main(int argc, char** argv) {
                  Words::nWords);
 
     Generator gen(seed);
-    if (args.contains(QStringLiteral("--probe"))) {
-        for (int sz : sizes) {
-            for (int cw = 0; cw <= 4; cw += 2) {
-                for (int sh = 0; sh <= 8; sh += 2) {
-                    int best = 0; double sum = 0;
-                    for (int k = 0; k < 100; ++k) {
-                        Layout layout(11 + 2 * sz);
-                        gen.Grow(layout, 999, std::pow(0.5, cw), 0, sh * 5);
-                        const int n = static_cast<int>(layout.Segments().size());
-                        best = std::max(best, n); sum += n;
-                    }
-                    std::fprintf(stderr, "size %d cw %d sh %d: max %d mean %.1f\n", sz, cw, sh, best, sum / 100);
-                }
-            }
-        }
-        return 0;
-    }
     std::array<std::array<QString, 15>, 5> texts;
     std::set<QString> taken;
     QString lines;
@@ -539,9 +528,9 @@ int main(int argc, char** argv) {
             } else if (sz == 3 && t == 9) {
                 text = texts[3][4];
             } else {
-                text = MakeTemplate(gen, sz, kAnswerCounts[sz][t], trials, taken);
+                text = MakeTemplate(gen, sz, kAnswerCounts[sz][t], trials, patience, taken);
             }
-            if (text.isEmpty()) text = MakeTemplate(gen, sz, kAnswerCounts[sz][t], trials, taken);
+            if (text.isEmpty()) text = MakeTemplate(gen, sz, kAnswerCounts[sz][t], trials, patience, taken);
             const QStringList problems = TemplateRules::Check(text, 11 + 2 * sz).problems;
             if (!problems.isEmpty()) {
                 std::fprintf(stderr, "size %d template %d: %s\n", sz, t, qPrintable(problems.join("; ")));
@@ -560,6 +549,8 @@ int main(int argc, char** argv) {
         return file.commit();
     };
     if (!textPath.isEmpty() && !write(textPath, lines)) return 1;
-    if (!outPath.isEmpty() && !write(outPath, CppSource(texts))) return 1;
+    const QString command = QStringLiteral("template_gen --out generation/Templates.cpp --seed %1 --trials %2 --patience %3")
+                                .arg(seed).arg(trials).arg(patience);
+    if (!outPath.isEmpty() && !write(outPath, CppSource(texts, command))) return 1;
     return 0;
 }

@@ -29,6 +29,8 @@ QString Problem() {
     }
     int slotCount = 0;
     QSet<QString> used;
+    QSet<int> slotsSeen;
+    int lines[2] = {0, 0};
     for (int d = 0; d < 2; ++d) {
         int lastNumber = 0;
         for (int line = 0; line <= XWords::MaxClueLine; ++line) {
@@ -38,6 +40,8 @@ QString Problem() {
                 continue;
             }
             ++slotCount;
+            ++lines[d];
+            slotsSeen.insert(k);
             if (line >= XWords::nClueLines) return QStringLiteral("line beyond nClueLines");
             const int w = TestData::Index[k];
             if (TestData::ClueNo[k] <= lastNumber) return QStringLiteral("clue numbers out of order");
@@ -69,6 +73,9 @@ QString Problem() {
             used.insert(key);
         }
     }
+    if (XWords::nClueLines != std::max(lines[0], lines[1])) return QStringLiteral("nClueLines differs");
+    for (int k = 0; k < slotCount; ++k)
+        if (!slotsSeen.contains(k)) return QStringLiteral("slot %1 missing").arg(k);
     int starts = 0;
     for (int row = 0; row < size; ++row)
         for (int col = 0; col < size; ++col)

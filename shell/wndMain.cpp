@@ -88,7 +88,7 @@ wndMain::~wndMain() { Preferences::SetFrameProvider({}); }
 
 void wndMain::Pages_Open() {
     Preferences::ReadPreferences();
-    // XWords::Init();  // crossword templates: enable once generation provides it
+    XWords::Init();
     for (int screen = 0; screen < static_cast<int>(ScreenPages.size()); ++screen)
         iPage[screen] = ScreenPages[screen];
     Preferences::RndNum.SeedFromClock();

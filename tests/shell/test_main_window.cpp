@@ -112,6 +112,7 @@ private slots:
         area_ = QRect(0, 22, 1280, 1000);
         Preferences::SetScreenAreaProvider([this] { return area_; });
         Preferences::ResetForTest();
+        XWords::ResetForTest();
         TestData::WordTests = TestData::Crosswords = TestData::WordGames = TestData::BoardGame = true;
         QFile::remove(settingsPath());
         messages_.clear();
@@ -133,6 +134,9 @@ private slots:
         QCOMPARE(w->iPage[10], 4);
         QCOMPARE(w->iPage[17], 12);
         QVERIFY(w->FirstTime);
+        // Opening loaded the crossword templates.
+        QVERIFY(!XWords::CrossGrid[0][0].isEmpty());
+        QVERIFY(!XWords::CrossGrid[4][14].isEmpty());
     }
 
     void firstStartShowsTheOverview() {

@@ -1,7 +1,9 @@
 #pragma once
 // A small vocabulary for the puzzle tests: one custom list holding the given
 // Spanish forms, selected for crosswords with every filter on all words.
+// The test classes take their set-up and message log from SelectionFixture.
 
+#include "SelectionFixture.h"
 #include "generation/TestData.h"
 #include "generation/XWords.h"
 #include "store/Preferences.h"
@@ -42,22 +44,6 @@ inline void LoadVocabulary(const QStringList& first, const QStringList& second =
     TestData::BoardGame = false;
     TestData::Crosswords = true;
 }
-
-// Records what the message box was asked to show.
-struct MessageLog {
-    struct Entry {
-        QString message;
-        QString explanation;
-        bool showCancel = false;
-    };
-    QList<Entry> entries;
-    void Install() {
-        Preferences::SetMessageHandler([this](const QString& m, const QString& e, bool c) {
-            entries.append({m, e, c});
-            return true;
-        });
-    }
-};
 
 // Chooses the puzzle type and selects `wanted` words for it, as the Start
 // button does when the selection is large enough.

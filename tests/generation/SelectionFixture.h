@@ -1,6 +1,7 @@
 #pragma once
-// A small word table for the selection and board tests, and a message box
-// that records what it was asked and answers as scripted.
+// A small word table for the selection and board tests, a message box that
+// records what it was asked and answers as scripted, and the set-up every
+// generation test class shares.
 
 #include "generation/TestData.h"
 #include "generation/XWords.h"
@@ -11,6 +12,8 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 namespace SelectionFixture {
 
@@ -18,7 +21,24 @@ struct Message {
     QString text;
     QString explanation;
     bool showCancel = false;
+
+    bool operator==(const Message&) const = default;
 };
+
+// The message list as QCOMPARE shows it when it differs.
+inline char* toString(const QList<Message>& messages) {
+    QStringList lines;
+    for (const Message& m : messages)
+        lines << QStringLiteral("{\"%1\", \"%2\", %3}")
+                     .arg(m.text, m.explanation, m.showCancel ? QStringLiteral("Cancel") : QStringLiteral("no Cancel"));
+    return qstrdup(lines.join(QStringLiteral(", ")).toUtf8().constData());
+}
+
+// One message and nothing else: QCOMPARE(log_.shown, OnlyMessage(...)).
+inline QList<Message> OnlyMessage(const QString& text, const QString& explanation = {},
+                                  bool showCancel = false) {
+    return {{text, explanation, showCancel}};
+}
 
 // Installs itself as the message box; answers O.K. unless told otherwise.
 struct MessageLog {
@@ -35,6 +55,26 @@ struct MessageLog {
         shown.clear();
         answers.clear();
     }
+};
+
+// What the generation test classes share; a test class derives from it
+// beside QObject. HOME points at a temporary folder, so no test reads or
+// writes the real one, and log_ records the message box.
+class TestSession {
+protected:
+    QTemporaryDir home_;
+    MessageLog log_;
+
+    // For initTestCase: QVERIFY(StartSession()); false when the temporary
+    // folder could not be made.
+    bool StartSession() {
+        if (!home_.isValid()) return false;
+        qputenv("HOME", home_.path().toUtf8());
+        log_.install();
+        return true;
+    }
+    // For cleanupTestCase.
+    static void EndSession() { Preferences::SetMessageHandler({}); }
 };
 
 // Every module back to its start state, with an empty word table.

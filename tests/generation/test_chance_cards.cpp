@@ -2,7 +2,6 @@
 
 #include "SelectionFixture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <set>
@@ -24,16 +23,12 @@ void drawCard(int card) {
 
 }  // namespace
 
-class ChanceCardsTest : public QObject {
+class ChanceCardsTest : public QObject, public TestSession {
     Q_OBJECT
 
-    QTemporaryDir home_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
     void init() { ResetAll(); }
 
     void cards_data() {

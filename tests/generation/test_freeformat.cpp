@@ -5,7 +5,6 @@
 #include "generation/PuzzleAttempts.h"
 #include "store/TextRules.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <set>
@@ -160,22 +159,13 @@ QString CheckFreeFormat() {
 
 }  // namespace
 
-class TestFreeFormat : public QObject {
+class TestFreeFormat : public QObject, public SelectionFixture::TestSession {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    PuzzleFixture::MessageLog log_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-    }
-    void init() {
-        log_.entries.clear();
-        log_.Install();
-    }
-    void cleanup() { Preferences::SetMessageHandler(nullptr); }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
+    void init() { log_.clear(); }
 
     void layoutProperties_data() {
         QTest::addColumn<QStringList>("vocabulary");
@@ -216,7 +206,7 @@ private slots:
             QVERIFY(laid <= wanted);
             QVERIFY2(laid >= leastLaid, qPrintable(QStringLiteral("seed %1: %2 words").arg(seed).arg(laid)));
         }
-        QVERIFY(log_.entries.isEmpty());
+        QVERIFY(log_.shown.isEmpty());
     }
 
     // The first word goes across through the middle row, the second down.
@@ -266,10 +256,7 @@ private slots:
         Preferences::SelectedCategory = Words::FirstCustomCategory + 1;
         PuzzleFixture::SelectPuzzle(0, wanted);
         QVERIFY(!TestData::BuildPuzzle());
-        QCOMPARE(log_.entries.size(), 1);
-        QCOMPARE(log_.entries[0].message, QStringLiteral("Error creating crossword puzzle"));
-        QCOMPARE(log_.entries[0].explanation, QString());
-        QVERIFY(!log_.entries[0].showCancel);
+        QCOMPARE(log_.shown, SelectionFixture::OnlyMessage(QStringLiteral("Error creating crossword puzzle")));
         QCOMPARE(XWords::ThisGridSize, side);
         QVERIFY(XWords::LetterActual == letters);
         QVERIFY(XWords::GridColor == colours);

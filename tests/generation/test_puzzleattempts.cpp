@@ -5,25 +5,15 @@
 #include "PuzzleFixture.h"
 #include "generation/PuzzleAttempts.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
-class TestPuzzleAttempts : public QObject {
+class TestPuzzleAttempts : public QObject, public SelectionFixture::TestSession {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    PuzzleFixture::MessageLog log_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-    }
-    void init() {
-        log_.entries.clear();
-        log_.Install();
-    }
-    void cleanup() { Preferences::SetMessageHandler(nullptr); }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
+    void init() { log_.clear(); }
 
     void standardFailure_data() {
         QTest::addColumn<bool>("noWords");
@@ -59,14 +49,12 @@ private slots:
         Preferences::RndNum.Seed(99);
         QVERIFY(!TestData::BuildPuzzle());
 
-        QCOMPARE(log_.entries.size(), 1);
-        QCOMPARE(log_.entries[0].message,
-                 QStringLiteral("The options selected do not provide enough variety for the "
-                                "specified crossword puzzle"));
-        QCOMPARE(log_.entries[0].explanation,
-                 QStringLiteral("Please expand the selection criteria, and/or reduce the "
-                                "crossword size."));
-        QVERIFY(!log_.entries[0].showCancel);
+        QCOMPARE(log_.shown,
+                 SelectionFixture::OnlyMessage(
+                     QStringLiteral("The options selected do not provide enough variety for the "
+                                    "specified crossword puzzle"),
+                     QStringLiteral("Please expand the selection criteria, and/or reduce the "
+                                    "crossword size.")));
 
         QCOMPARE(XWords::LastGridIdx, 6);
         QCOMPARE(XWords::ThisGrid, -1);
@@ -115,7 +103,7 @@ private slots:
             ++drawn[XWords::ThisGrid];
         }
         for (int t = 0; t <= 14; ++t) QVERIFY(drawn[t] > 0);
-        QVERIFY(log_.entries.isEmpty());
+        QVERIFY(log_.shown.isEmpty());
 
         // The first standard crossword after start.
         for (std::uint32_t seed = 1; seed <= 30; ++seed) {
@@ -135,23 +123,23 @@ private slots:
         for (std::uint32_t seed = 1; seed <= 40; ++seed) {
             Preferences::RndNum.Seed(seed);
             XWords::LastGridIdx = 0;
-            log_.entries.clear();
+            log_.shown.clear();
             if (!TestData::BuildPuzzle()) {
                 QCOMPARE(TestData::PuzzleAttemptsUsed, 41);
                 QCOMPARE(XWords::LastGridIdx, 0);
-                QCOMPARE(log_.entries.size(), 1);
+                QCOMPARE(log_.shown.size(), 1);
                 continue;
             }
             ++built;
             QVERIFY(TestData::PuzzleAttemptsUsed <= 41);
             QCOMPARE(XWords::ThisGrid, 14);
             QCOMPARE(XWords::LastGridIdx, 14);
-            QVERIFY(log_.entries.isEmpty());
+            QVERIFY(log_.shown.isEmpty());
             QVERIFY(!TestData::BuildPuzzle());
             QCOMPARE(TestData::PuzzleAttemptsUsed, 41);
             QCOMPARE(XWords::LastGridIdx, 14);
             QCOMPARE(XWords::ThisGrid, 14);
-            QCOMPARE(log_.entries.size(), 1);
+            QCOMPARE(log_.shown.size(), 1);
         }
         QVERIFY(built > 30);
     }

@@ -4,18 +4,14 @@
 #include "CrosswordFixture.h"
 #include "SelectionFixture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <set>
 
 using namespace SelectionFixture;
 
-class QuestionSetsTest : public QObject {
+class QuestionSetsTest : public QObject, public TestSession {
     Q_OBJECT
-
-    QTemporaryDir home_;
-    MessageLog log_;
 
     static void dirtyWindowState() {
         TestData::CheckIt.fill(true);
@@ -29,12 +25,8 @@ class QuestionSetsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-        log_.install();
-    }
-    void cleanupTestCase() { Preferences::SetMessageHandler({}); }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
     void init() {
         ResetAll();
         log_.clear();
@@ -106,10 +98,7 @@ private slots:
 
         QVERIFY(!TestData::GetTestDataMain());
 
-        QCOMPARE(log_.shown.size(), 1);
-        QCOMPARE(log_.shown[0].text, QStringLiteral("Error creating test"));
-        QCOMPARE(log_.shown[0].explanation, QString());
-        QVERIFY(!log_.shown[0].showCancel);
+        QCOMPARE(log_.shown, OnlyMessage(QStringLiteral("Error creating test")));
         for (int k = 0; k < words; ++k) QVERIFY(TestData::Answer[k].startsWith(QStringLiteral("pal")));
         for (int k = words + 1; k <= TestData::MaxSlot; ++k) QCOMPARE(TestData::Answer[k], QStringLiteral("old"));
         QCOMPARE(TestData::Show4[1], QStringLiteral("x"));  // no board

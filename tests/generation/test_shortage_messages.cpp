@@ -3,7 +3,6 @@
 
 #include "SelectionFixture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace SelectionFixture;
@@ -34,19 +33,12 @@ const QString kRefused = QStringLiteral(
 
 }  // namespace
 
-class ShortageMessagesTest : public QObject {
+class ShortageMessagesTest : public QObject, public TestSession {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    MessageLog log_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-        log_.install();
-    }
-    void cleanupTestCase() { Preferences::SetMessageHandler({}); }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
     void init() {
         ResetAll();
         log_.clear();
@@ -188,10 +180,7 @@ private slots:
         if (message.isEmpty()) {
             QCOMPARE(log_.shown.size(), 0);
         } else {
-            QCOMPARE(log_.shown.size(), 1);
-            QCOMPARE(log_.shown[0].text, message);
-            QCOMPARE(log_.shown[0].explanation, QString());
-            QCOMPARE(log_.shown[0].showCancel, showCancel);
+            QCOMPARE(log_.shown, OnlyMessage(message, QString(), showCancel));
         }
         QCOMPARE(TestData::nWordsInTest, nWordsInTest);
         QCOMPARE(TestData::MinLength, activity == FreeFormat ? 3 : 0);

@@ -4,7 +4,6 @@
 #include "SelectionFixture.h"
 #include "store/TextRules.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -35,19 +34,12 @@ QString sorted(QString s) {
 
 }  // namespace
 
-class WordGameBoardsTest : public QObject {
+class WordGameBoardsTest : public QObject, public TestSession {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    MessageLog log_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-        log_.install();
-    }
-    void cleanupTestCase() { Preferences::SetMessageHandler({}); }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
     void init() {
         ResetAll();
         log_.clear();

@@ -3,7 +3,6 @@
 
 #include "SelectionFixture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -11,11 +10,8 @@
 
 using namespace SelectionFixture;
 
-class WordSelectionTest : public QObject {
+class WordSelectionTest : public QObject, public TestSession {
     Q_OBJECT
-
-    QTemporaryDir home_;
-    MessageLog log_;
 
     // Words of the filter fixture (category 0 "Animals", category 1 "Body"
     // and one custom list in category 15).
@@ -35,12 +31,8 @@ class WordSelectionTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-        log_.install();
-    }
-    void cleanupTestCase() { Preferences::SetMessageHandler({}); }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
     void init() {
         ResetAll();
         log_.clear();

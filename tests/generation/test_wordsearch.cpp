@@ -4,7 +4,6 @@
 #include "PuzzleFixture.h"
 #include "generation/PuzzleAttempts.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -57,22 +56,13 @@ QString CheckWordSearch(bool forwardOnly) {
 
 }  // namespace
 
-class TestWordSearch : public QObject {
+class TestWordSearch : public QObject, public SelectionFixture::TestSession {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    PuzzleFixture::MessageLog log_;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
-    }
-    void init() {
-        log_.entries.clear();
-        log_.Install();
-    }
-    void cleanup() { Preferences::SetMessageHandler(nullptr); }
+    void initTestCase() { QVERIFY(StartSession()); }
+    void cleanupTestCase() { EndSession(); }
+    void init() { log_.clear(); }
 
     void properties_data() {
         QTest::addColumn<int>("puzzleType");
@@ -98,7 +88,7 @@ private slots:
             QVERIFY(XWords::ThisGridSize >= first);
             QVERIFY(XWords::ThisGridSize <= std::min(first + 4, 25));
         }
-        QVERIFY(log_.entries.isEmpty());
+        QVERIFY(log_.shown.isEmpty());
     }
 
     // With short words every word is placed at the first attempt, on the
@@ -162,7 +152,7 @@ private slots:
             QCOMPARE(XWords::nClueLines, 6);
             QVERIFY(CheckWordSearch(true).isEmpty());
         }
-        QVERIFY(log_.entries.isEmpty());
+        QVERIFY(log_.shown.isEmpty());
     }
 
     // No word placed: the message, False, and the puzzle on show unchanged.
@@ -187,10 +177,7 @@ private slots:
         Preferences::SelectedCategory = Words::FirstCustomCategory + 1;
         PuzzleFixture::SelectPuzzle(3, wanted);
         QVERIFY(!TestData::BuildPuzzle());
-        QCOMPARE(log_.entries.size(), 1);
-        QCOMPARE(log_.entries[0].message, QStringLiteral("Error creating word search puzzle"));
-        QCOMPARE(log_.entries[0].explanation, QString());
-        QVERIFY(!log_.entries[0].showCancel);
+        QCOMPARE(log_.shown, SelectionFixture::OnlyMessage(QStringLiteral("Error creating word search puzzle")));
         QCOMPARE(XWords::ThisGridSize, side);
         QCOMPARE(XWords::nClueLines, lines);
         QVERIFY(XWords::LetterActual == letters);

@@ -36,51 +36,6 @@ QString PageTitle(int index) {
     }
 }
 
-// The controls both windows share.
-void BuildControls(QWidget* window, QLineEdit*& head, QTextEdit*& body, QPushButton*& close) {
-    window->setWindowTitle(QStringLiteral("Hints"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setMinimumSize(64, 64);
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
-    window->setPalette(pal);
-    window->setAutoFillBackground(true);
-
-    head = new QLineEdit(QStringLiteral("Header"), window);
-    head->setObjectName(QStringLiteral("edHead"));
-    head->setReadOnly(true);
-    head->setFrame(false);
-    head->setAlignment(Qt::AlignCenter);
-    QFont headFont = head->font();
-    headFont.setBold(true);
-    headFont.setUnderline(true);
-    head->setFont(headFont);
-    QPalette headPal = head->palette();
-    headPal.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
-    head->setPalette(headPal);
-
-    body = new QTextEdit(window);
-    body->setObjectName(QStringLiteral("edHints"));
-    body->setReadOnly(true);
-    body->setAcceptRichText(false);
-    body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    close = new QPushButton(QStringLiteral("Close help"), window);
-    close->setObjectName(QStringLiteral("bnClose"));
-    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
-}
-
-void PlaceControls(QWidget* window, QLineEdit* head, QTextEdit* body, QPushButton* close) {
-    const int w = window->width();
-    const int h = window->height();
-    const int buttonWidth = close->sizeHint().width();
-    const int rowHeight = close->sizeHint().height();
-    close->setGeometry(w - buttonWidth - 5, 5, buttonWidth, rowHeight);
-    head->setGeometry(5, 5, w - buttonWidth - 15, rowHeight);
-    body->setGeometry(5, rowHeight + 10, w - 10, h - rowHeight - 15);
-}
-
 void ShowPage(const wndHints& page, QLineEdit* head, QTextEdit* body) {
     head->setText(page.ThisCaption);
     QFont bodyFont = body->font();
@@ -95,10 +50,86 @@ void ShowPage(const wndHints& page, QLineEdit* head, QTextEdit* body) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// HintsWindow
+
+HintsWindow::HintsWindow(wndMain& main, Qt::WindowFlags flags) : HelpWindow(main, flags) {
+    setWindowTitle(QStringLiteral("Hints"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(64, 64);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    edHead = new QLineEdit(QStringLiteral("Header"), this);
+    edHead->setObjectName(QStringLiteral("edHead"));
+    edHead->setReadOnly(true);
+    edHead->setFrame(false);
+    edHead->setAlignment(Qt::AlignCenter);
+    QFont headFont = edHead->font();
+    headFont.setBold(true);
+    headFont.setUnderline(true);
+    edHead->setFont(headFont);
+    QPalette headPal = edHead->palette();
+    headPal.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+    edHead->setPalette(headPal);
+
+    edHints = new QTextEdit(this);
+    edHints->setObjectName(QStringLiteral("edHints"));
+    edHints->setReadOnly(true);
+    edHints->setAcceptRichText(false);
+    edHints->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edHints->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    bnClose = new QPushButton(QStringLiteral("Close help"), this);
+    bnClose->setObjectName(QStringLiteral("bnClose"));
+    connect(bnClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HintsWindow::Event_Activate() {
+    Main.HintsShowing = true;
+    GetHints(Main.ThisScreen);
+    Main.SetTheFocus();
+}
+
+void HintsWindow::Event_Deactivate() { Main.HintsShowing = false; }
+
+void HintsWindow::Event_Close() {
+    Main.HintsShowing = false;
+    Main.SetWindowHeight(Main.OldHeight);
+    Main.SetWindowTop(Main.OldTop);
+    Main.SetTheFocus();
+}
+
+void HintsWindow::changeEvent(QEvent* event) {
+    HelpWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow())
+        Event_Activate();
+    else
+        Event_Deactivate();
+}
+
+void HintsWindow::closeEvent(QCloseEvent* event) {
+    Event_Close();
+    event->accept();
+}
+
+void HintsWindow::resizeEvent(QResizeEvent* event) {
+    HelpWindow::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    const int buttonWidth = bnClose->sizeHint().width();
+    const int rowHeight = bnClose->sizeHint().height();
+    bnClose->setGeometry(w - buttonWidth - 5, 5, buttonWidth, rowHeight);
+    edHead->setGeometry(5, 5, w - buttonWidth - 15, rowHeight);
+    edHints->setGeometry(5, rowHeight + 10, w - 10, h - rowHeight - 15);
+}
+
+// ---------------------------------------------------------------------------
 // wndHints
 
-wndHints::wndHints(wndMain& main) : HelpWindow(main, Qt::Tool | Qt::FramelessWindowHint) {
-    BuildControls(this, edHead, edHints, bnClose);
+wndHints::wndHints(wndMain& main) : HintsWindow(main, Qt::Tool | Qt::FramelessWindowHint) {
     resize(644, 218);
 }
 
@@ -117,46 +148,11 @@ void wndHints::GetHintText() {
 
 void wndHints::ShowHints() { ShowPage(*this, edHead, edHints); }
 
-void wndHints::Event_Activate() {
-    Main.HintsShowing = true;
-    GetHints(Main.ThisScreen);
-    Main.SetTheFocus();
-}
-
-void wndHints::Event_Deactivate() { Main.HintsShowing = false; }
-
-void wndHints::Event_Close() {
-    Main.HintsShowing = false;
-    Main.SetWindowHeight(Main.OldHeight);
-    Main.SetWindowTop(Main.OldTop);
-    Main.SetTheFocus();
-}
-
-void wndHints::changeEvent(QEvent* event) {
-    HelpWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow())
-        Event_Activate();
-    else
-        Event_Deactivate();
-}
-
-void wndHints::closeEvent(QCloseEvent* event) {
-    Event_Close();
-    event->accept();
-}
-
-void wndHints::resizeEvent(QResizeEvent* event) {
-    HelpWindow::resizeEvent(event);
-    PlaceControls(this, edHead, edHints, bnClose);
-}
-
 // ---------------------------------------------------------------------------
 // wndHintsSmall
 
 wndHintsSmall::wndHintsSmall(wndMain& main)
-    : HelpWindow(main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    BuildControls(this, edHead, edHints, bnClose);
+    : HintsWindow(main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     resize(635, 342);
 }
 
@@ -170,40 +166,6 @@ void wndHintsSmall::GetHints(int index) {
 
 void wndHintsSmall::ShowHints() {
     if (auto* hints = qobject_cast<wndHints*>(Main.Hints())) ShowPage(*hints, edHead, edHints);
-}
-
-void wndHintsSmall::Event_Activate() {
-    Main.HintsShowing = true;
-    GetHints(Main.ThisScreen);
-    Main.SetTheFocus();
-}
-
-void wndHintsSmall::Event_Deactivate() { Main.HintsShowing = false; }
-
-void wndHintsSmall::Event_Close() {
-    Main.HintsShowing = false;
-    Main.SetWindowHeight(Main.OldHeight);
-    Main.SetWindowTop(Main.OldTop);
-    Main.SetTheFocus();
-}
-
-void wndHintsSmall::changeEvent(QEvent* event) {
-    HelpWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow())
-        Event_Activate();
-    else
-        Event_Deactivate();
-}
-
-void wndHintsSmall::closeEvent(QCloseEvent* event) {
-    Event_Close();
-    event->accept();
-}
-
-void wndHintsSmall::resizeEvent(QResizeEvent* event) {
-    HelpWindow::resizeEvent(event);
-    PlaceControls(this, edHead, edHints, bnClose);
 }
 
 namespace Screens {

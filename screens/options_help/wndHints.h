@@ -12,20 +12,12 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-class wndHints : public HelpWindow {
+// What the two help windows share: the caption line, the text, the Close
+// button and what showing and closing a help window does to the main window.
+class HintsWindow : public HelpWindow {
     Q_OBJECT
 public:
-    explicit wndHints(wndMain& main);
-
-    void GetHints(int index) override;
-    void GetHintText();
-    void ShowHints();
-
-    // The current help page.
-    int ThisHintsIdx = 0;
-    QString ThisCaption;
-    std::array<QString, 51> Lines;
-    int nRows = 0;
+    HintsWindow(wndMain& main, Qt::WindowFlags flags);
 
     QLineEdit* edHead = nullptr;
     QTextEdit* edHints = nullptr;
@@ -41,26 +33,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-class wndHintsSmall : public HelpWindow {
+class wndHints : public HintsWindow {
+    Q_OBJECT
+public:
+    explicit wndHints(wndMain& main);
+
+    void GetHints(int index) override;
+    void GetHintText();
+    void ShowHints();
+
+    // The current help page.
+    int ThisHintsIdx = 0;
+    QString ThisCaption;
+    std::array<QString, 51> Lines;
+    int nRows = 0;
+};
+
+class wndHintsSmall : public HintsWindow {
     Q_OBJECT
 public:
     explicit wndHintsSmall(wndMain& main);
 
     void GetHints(int index) override;
     void ShowHints();
-
-    QLineEdit* edHead = nullptr;
-    QTextEdit* edHints = nullptr;
-    QPushButton* bnClose = nullptr;
-
-    void Event_Activate();
-    void Event_Deactivate();
-    void Event_Close();
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 namespace Screens {

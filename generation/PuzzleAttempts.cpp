@@ -97,13 +97,16 @@ bool Fail(const QString& message, const QString& explanation) {
     return false;
 }
 
-bool BuildFreeFormat() {
-    const int n = nWordsInTest;
+// Up to five attempts, until one lays all `n` words; `fill(attempt)` makes
+// attempt 1, 2, ... and returns how many words it laid. The best attempt is
+// left on show; returns the number of words it laid.
+template <typename Fill>
+int BestAttemptOfFive(int n, const Fill& fill) {
     int best = 0;
     int attemptsAfterBest = 0;
     for (int attempt = 1; attempt <= 5 && best < n; ++attempt) {
         ++PuzzleAttemptsUsed;
-        const int r = XWords::FillFreeGrid();
+        const int r = fill(attempt);
         if (r > best) {
             best = r;
             attemptsAfterBest = 0;
@@ -112,11 +115,16 @@ bool BuildFreeFormat() {
             ++attemptsAfterBest;
         }
     }
+    // A later, poorer attempt ran over the best one: bring the best one back.
+    if (best > 0 && attemptsAfterBest > 0) BestAttempt().Restore();
+    return best;
+}
+
+bool BuildFreeFormat() {
+    const int best = BestAttemptOfFive(nWordsInTest, [](int) { return XWords::FillFreeGrid(); });
     // Without a single word there is no crossword to show.
     if (best == 0)
         return Fail(QStringLiteral("Error creating crossword puzzle"), QString());
-    // A later, poorer attempt ran over the best one: bring the best one back.
-    if (attemptsAfterBest > 0) BestAttempt().Restore();
     XWords::ThisGrid = -1;
     XWords::FillFreeClues();
     return true;
@@ -151,22 +159,12 @@ bool BuildWordSearch() {
     if (side < 10) side = 10;
     XWords::ThisGridSize = side;
 
-    int best = 0;
-    int attemptsAfterBest = 0;
-    for (int attempt = 1; attempt <= 5 && best < n; ++attempt) {
+    // Each attempt after the first on a board one larger, up to 25.
+    const int best = BestAttemptOfFive(n, [](int attempt) {
         if (attempt >= 2 && XWords::ThisGridSize < 25) ++XWords::ThisGridSize;
-        ++PuzzleAttemptsUsed;
-        const int r = XWords::FillWordSearch();
-        if (r > best) {
-            best = r;
-            attemptsAfterBest = 0;
-            if (attempt < 5 && best < n) BestAttempt().Take();
-        } else {
-            ++attemptsAfterBest;
-        }
-    }
+        return XWords::FillWordSearch();
+    });
     if (best == 0) return Fail(QStringLiteral("Error creating word search puzzle"), QString());
-    if (attemptsAfterBest > 0) BestAttempt().Restore();
 
     XWords::ThisGrid = -1;
     XWords::nClueLines = best;

@@ -154,6 +154,15 @@ void CheckRichMainItems() {
     QVERIFY(!Words::Learned[1] && !Words::Learned[9999]);
 }
 
+// The custom lists of the rich settings.
+void CheckRichLists() {
+    QCOMPARE(P::CustomListSelected, true);
+    QCOMPARE(P::CustomListNo, 1);
+    QCOMPARE(P::nCustomLists, 2);
+    QCOMPARE(P::CustomListNames[1], QStringLiteral("Ropa de niño"));
+    QCOMPARE(P::CustomListStrs[0][1], QStringLiteral("n.,dog,el perro,,Y"));
+}
+
 // The values Init gives for the 1280 x 800 screen the tests use.
 void CheckDefaults() {
     QCOMPARE(P::FormHeight, 678);
@@ -277,11 +286,7 @@ private slots:
         QCOMPARE(P::EnterOptions, false);
         CheckRichMainItems();
         QVERIFY(P::BoardCategories[15] && P::BoardCategories[16] && !P::BoardCategories[17]);
-        QCOMPARE(P::CustomListSelected, true);
-        QCOMPARE(P::CustomListNo, 1);
-        QCOMPARE(P::nCustomLists, 2);
-        QCOMPARE(P::CustomListNames[1], QStringLiteral("Ropa de niño"));
-        QCOMPARE(P::CustomListStrs[0][1], QStringLiteral("n.,dog,el perro,,Y"));
+        CheckRichLists();
         QCOMPARE(P::CustomListStrs[1][500], QStringLiteral("adj.,small,pequeño,,N"));
         QVERIFY(P::CustomListStrs[1][499].isEmpty());
         QCOMPARE(WriteNow(), bytes);
@@ -360,11 +365,7 @@ private slots:
         }
         // What Init leaves alone keeps what was read.
         QCOMPARE(P::AllSelected, true);
-        QCOMPARE(P::CustomListSelected, true);
-        QCOMPARE(P::CustomListNo, 1);
-        QCOMPARE(P::nCustomLists, 2);
-        QCOMPARE(P::CustomListNames[1], QStringLiteral("Ropa de niño"));
-        QCOMPARE(P::CustomListStrs[0][1], QStringLiteral("n.,dog,el perro,,Y"));
+        CheckRichLists();
     }
 
     void checkedValues_data() {

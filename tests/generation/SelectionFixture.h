@@ -114,6 +114,15 @@ inline void AddWords(int count, const QString& stem, int category, int sub, bool
                 learned);
 }
 
+// Makes custom list 0, "Mine", of `entries` ("english,type,spanish,,learned");
+// its words follow the built-in ones, in category 15.
+inline void AddCustomList(const QStringList& entries) {
+    Preferences::CustomListNames[0] = QStringLiteral("Mine");
+    for (int k = 0; k < entries.size(); ++k) Preferences::CustomListStrs[0][k] = entries[k];
+    Preferences::nCustomLists = 1;
+    Words::InitCustom();
+}
+
 // Sets up the selection of one fixed category: `sub` -1 for the whole category.
 inline void SelectCategory(int category, int sub) {
     Preferences::CustomListSelected = false;

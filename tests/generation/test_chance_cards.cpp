@@ -124,10 +124,7 @@ private slots:
         AddWord("gato", 2, 0, false, false);    // 1
         AddWord("mano", 1, 0, true, false);     // 2, not on the board
         AddWord("casa", 6, 3, false, true);     // 3
-        Preferences::CustomListNames[0] = QStringLiteral("Mine");
-        Preferences::CustomListStrs[0][0] = QStringLiteral("dog,m,can,,Y");  // 4
-        Preferences::nCustomLists = 1;
-        Words::InitCustom();
+        AddCustomList({QStringLiteral("dog,m,can,,Y")});  // 4
         TestData::BoardCatIdx = {0, 2, 6, 15, 3, 4};
         Preferences::Common = 0;
         Preferences::Learned = 0;

@@ -157,11 +157,9 @@ private slots:
         QFETCH(int, nWordsInTest);
 
         if (custom) {
-            for (int k = 0; k < common; ++k)
-                Preferences::CustomListStrs[0][k] = QStringLiteral("word,m,pal%1,,N").arg(QChar('a' + k));
-            Preferences::CustomListNames[0] = QStringLiteral("Mine");
-            Preferences::nCustomLists = 1;
-            Words::InitCustom();
+            QStringList entries;
+            for (int k = 0; k < common; ++k) entries << QStringLiteral("word,m,pal%1,,N").arg(QChar('a' + k));
+            AddCustomList(entries);
             SelectCategory(15, -1);
             Preferences::CustomListSelected = true;
         } else {

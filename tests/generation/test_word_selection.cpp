@@ -23,11 +23,8 @@ class WordSelectionTest : public QObject, public TestSession {
         AddWord("pez", 0, 1, true, true);            // 4
         AddWord("yo", 0, 1, true, false);            // 5
         AddWord("mano", 1, 0, true, false);          // 6
-        Preferences::CustomListNames[0] = QStringLiteral("Mine");
-        Preferences::CustomListStrs[0][0] = QStringLiteral("dog,m,can,,Y");    // 7
-        Preferences::CustomListStrs[0][1] = QStringLiteral("cat,m,michi,,N");  // 8
-        Preferences::nCustomLists = 1;
-        Words::InitCustom();
+        AddCustomList({QStringLiteral("dog,m,can,,Y"),      // 7
+                       QStringLiteral("cat,m,michi,,N")});  // 8
     }
 
 private slots:

@@ -25,13 +25,12 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// The message list as QCOMPARE shows it when it differs.
-inline char* toString(const QList<Message>& messages) {
-    QStringList lines;
-    for (const Message& m : messages)
-        lines << QStringLiteral("{\"%1\", \"%2\", %3}")
-                     .arg(m.text, m.explanation, m.showCancel ? QStringLiteral("Cancel") : QStringLiteral("no Cancel"));
-    return qstrdup(lines.join(QStringLiteral(", ")).toUtf8().constData());
+// A message as QCOMPARE shows it when two message lists differ.
+inline char* toString(const Message& m) {
+    const QString text = QStringLiteral("\"%1\", \"%2\", %3")
+                             .arg(m.text, m.explanation,
+                                  m.showCancel ? QStringLiteral("Cancel") : QStringLiteral("no Cancel"));
+    return qstrdup(text.toUtf8().constData());
 }
 
 // One message and nothing else: QCOMPARE(log_.shown, OnlyMessage(...)).

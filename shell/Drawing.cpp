@@ -1,6 +1,7 @@
 // The three drawing routines the pages share: tables of equal cells, framed
 // boxes with a header band, and multi-line text panels.
 
+#include "shell/Colors.h"
 #include "shell/Graphics.h"
 #include "shell/Pictures.h"
 #include "shell/wndMain.h"
@@ -8,13 +9,14 @@
 
 #include <QStringList>
 
+using Colors::ColorBand;
+using Colors::ColorSelected;
+using Colors::ColorUsed;
+
 namespace {
 
 constexpr QRgb Black = 0x000000;
 constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb ColorUsed = 0x999999;
-constexpr QRgb ColorSelected = 0x0080FF;
-constexpr QRgb ColorBand = 0xB1FCF5;
 constexpr int CornerArc = 20;
 
 // A colour as its 24-bit RGB value; a colour never set counts as black.
@@ -34,7 +36,7 @@ void wndMain::DrawAll(Graphics& g, int LeftAlign, int TextOffset, const QString&
 
     const float cw = float(double(Width) / Columns);
     const float rh = float(double(Height) / Rows);
-    const QStringList items = Cells.split(QLatin1Char('>'), Qt::KeepEmptyParts);
+    const QStringList items = TextRules::SplitFields(Cells, QLatin1Char('>'));
     const bool perCell = Rgb24(CellColor) == Black;
     // Item i's own colour; items past the end of GridColors have none.
     auto gridColor = [this](int i, QRgb& rgb) {
@@ -131,7 +133,7 @@ void wndMain::DrawBox(Graphics& g, int Left, int Top, int Width, int Height,
         g.SetForeColor(FromRgb24(Black));
         g.DrawLine(Left, Top + HeaderHeight, Left + Width - 1, Top + HeaderHeight);
 
-        const QStringList lines = Header.split(QLatin1Char('>'), Qt::KeepEmptyParts);
+        const QStringList lines = TextRules::SplitFields(Header, QLatin1Char('>'));
         const int n = int(lines.size());
         const int th = g.TextHeight();
         const int gap = ToInt(double(HeaderHeight - n * th) / ((n + 1) * 2));
@@ -156,7 +158,7 @@ void wndMain::DrawMult(Graphics& g, bool Rounded, bool DarkText, const QString& 
     const int R = RowsPerColumn;
     const int H = Height;
     const int W = ColumnWidth;
-    const QStringList fields = TextLines.split(QLatin1Char('>'), Qt::KeepEmptyParts);
+    const QStringList fields = TextRules::SplitFields(TextLines, QLatin1Char('>'));
     const int th0 = g.TextHeight();
     const float margin = float(double(H - R * th0) / ((R + 1) * 2));
     const float pitch = float((H - 2.0 * margin) / R);

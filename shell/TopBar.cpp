@@ -1,4 +1,5 @@
 #include "shell/Canvas.h"
+#include "shell/Colors.h"
 #include "shell/Graphics.h"
 #include "shell/Pictures.h"
 #include "shell/WindowLayout.h"
@@ -29,9 +30,9 @@ constexpr std::array<TopButton, 9> TopButtons = {{
 }};
 
 constexpr int CaptionSize = 12;
-const QColor ColorSelected(0x00, 0x80, 0xFF);
+const QColor ColorSelected = Colors::Of(Colors::ColorSelected);
 const QColor SelectedFrame(0x00, 0x00, 0x80);
-const QColor ColorPlain(0xFF, 0xFF, 0xFF);
+const QColor ColorPlain = Colors::Of(Colors::ColorPlain);
 
 // The picture of button `index`, highlighted or plain (Help has no
 // highlighted one: it is never current).

@@ -1,6 +1,7 @@
 #include "shell/wndMain.h"
 
 #include "shell/Canvas.h"
+#include "shell/Colors.h"
 #include "shell/Graphics.h"
 #include "shell/WindowLayout.h"
 #include "store/Preferences.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QColor ColorBand(0xB1, 0xFC, 0xF5);
+const QColor ColorBand = Colors::Of(Colors::ColorBand);
 const QString OverviewTitle = QStringLiteral("Zintra Dodadiv Ezezivu vocabulary program - Overview");
 
 // The page of each screen number; 18 names no screen.
@@ -29,7 +30,7 @@ wndMain::wndMain(const PageFactory& createPages, QWidget* parent) : QMainWindow(
     // The form: the window's design, then its controls in creation order.
     setWindowTitle(QStringLiteral("Zintra Dodadiv Ezezivu"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
+    pal.setColor(QPalette::Window, Colors::Of(Colors::WindowBackground));
     setPalette(pal);
     setAutoFillBackground(true);
     setMinimumSize(800, 578);

@@ -1,5 +1,6 @@
 #include "screens/options_help/wndHints.h"
 
+#include "shell/Colors.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
 
@@ -57,7 +58,7 @@ HintsWindow::HintsWindow(wndMain& main, Qt::WindowFlags flags) : HelpWindow(main
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(64, 64);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
+    pal.setColor(QPalette::Window, Colors::Of(Colors::WindowBackground));
     setPalette(pal);
     setAutoFillBackground(true);
 

@@ -1,6 +1,8 @@
 #include "screens/Pages.h"
 #include "screens/options_help/wndHints.h"
+#include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
+#include "shell/Printing.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char* argv[]) {
     wndMain window(Screens::CreatePages);
     window.HelpWindows = Screens::CreateHelpWindows();
     MessageBox::Install(&window);
+    Printing::Install(&window);
+    FileDialogs::Install(&window);
     window.show();
     return app.exec();
 }

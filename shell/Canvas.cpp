@@ -38,9 +38,10 @@ void Canvas::paintEvent(QPaintEvent*) {
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-    dragging_ = true;
+    // Drags and the release belong to a press the handler took.
     const QPoint p = event->position().toPoint();
-    if (MouseDown && MouseDown(p.x(), p.y())) {
+    dragging_ = MouseDown && MouseDown(p.x(), p.y());
+    if (dragging_) {
         event->accept();
         return;
     }
@@ -48,9 +49,10 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    const bool taken = dragging_;
     dragging_ = false;
     const QPoint p = event->position().toPoint();
-    if (MouseUp) MouseUp(p.x(), p.y());
+    if (taken && MouseUp) MouseUp(p.x(), p.y());
     event->accept();
 }
 

@@ -15,6 +15,8 @@ public:
     // handled (swallowed) the event.
     std::function<void(Graphics& g)> Paint;
     std::function<bool(int x, int y)> MouseDown;
+    // MouseDrag and MouseUp follow only a press that MouseDown took (returned
+    // true), until the button is released.
     std::function<void(int x, int y)> MouseUp;
     std::function<void(int x, int y)> MouseDrag;
     // Typed text; Backspace, Tab, Return, left, right and Delete arrive as the

@@ -5,6 +5,7 @@
 #include "shell/ListBox.h"
 #include "shell/TextField.h"
 #include "shell/UpDownArrows.h"
+#include "shell/wndMain.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,7 +33,7 @@ void SetButtonPicture(QPushButton* button, const QPixmap& picture, bool captionL
     button->setLayoutDirection(captionLeftOfPicture ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-FormPage::FormPage(wndMain& main, int pageNo, QWidget* parent) : Page(main, pageNo, parent) {
+FormPage::FormPage(wndMain& main, PageNo pageNo, QWidget* parent) : Page(main, pageNo, parent) {
     origins_[this] = PageDesignOrigin;
     SetControlFont(this, 0);
 }
@@ -314,4 +315,24 @@ void FormPage::OnGotFocus(ListBox* l, std::function<void()> handler) {
 
 void FormPage::SetKeyboardOrder(const std::vector<QWidget*>& chain) {
     for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+TextField* FormPage::AddAnswerField(int index, QRect rect, const TextFieldStyle& style) {
+    TextField* f = AddTextField(QStringLiteral("AllEdit"), index, this, rect, style);
+    OnKeyDown(f, [this, index](const QString& key) { return Main.AllEdit_KeyDown(index, key); });
+    OnTextChange(f, [this, index] { Main.AllEdit_TextChange(index); });
+    OnMouseDown(f, [this, index](int x, int y) { return Main.AllEdit_MouseDown(index, x, y); });
+    StoreMember(Main.AllEdit, index, f);
+    return f;
+}
+
+void FormPage::AddSpinner(int index, QRect canvasRect, QRect arrowsRect, bool arrowsOnStrip) {
+    Canvas* c = AddCanvas(QStringLiteral("SpinCanvas"), index, this, canvasRect);
+    OnPaint(c, [this, index](Graphics& g) { Main.SpinCanvas_Paint(index, g); });
+    StoreMember(Main.SpinCanvas, index, c);
+    UpDownArrows* s = AddUpDownArrows(QStringLiteral("Spinner"), index,
+                                      arrowsOnStrip ? static_cast<QWidget*>(c) : this, arrowsRect);
+    OnUp(s, [this, index] { Main.Spinner_Up(index); });
+    OnDown(s, [this, index] { Main.Spinner_Down(index); });
+    StoreMember(Main.Spinner, index, s);
 }

@@ -72,7 +72,7 @@ inline constexpr QPoint PageDesignOrigin{10, 62};
 class FormPage : public Page {
     Q_OBJECT
 public:
-    FormPage(wndMain& main, int pageNo, QWidget* parent = nullptr);
+    FormPage(wndMain& main, PageNo pageNo, QWidget* parent = nullptr);
 
     const std::vector<FormControl>& Controls() const { return controls_; }
     // The control `name` (with `index` for a family member), or nullptr.
@@ -132,6 +132,28 @@ protected:
     void OnChange(ListBox* l, std::function<void()> handler);
     void OnMouseDown(ListBox* l, std::function<bool(int, int)> handler);
     void OnGotFocus(ListBox* l, std::function<void()> handler);
+
+    // A handler bound to this page: OnAction(b, Bind(&MyPage::b_Action)). With
+    // an index, the handler of a control family gets the member's index
+    // first: OnAction(b, Bind(&MyPage::bn_Action, i)).
+    template <typename P, typename R, typename... A>
+    std::function<R(A...)> Bind(R (P::*handler)(A...)) {
+        P* self = static_cast<P*>(this);
+        return [self, handler](A... args) -> R { return (self->*handler)(args...); };
+    }
+    template <typename P, typename R, typename... A>
+    std::function<R(A...)> Bind(R (P::*handler)(int, A...), int index) {
+        P* self = static_cast<P*>(this);
+        return [self, handler, index](A... args) -> R { return (self->*handler)(index, args...); };
+    }
+
+    // Members of the main window's shared families, created on this page and
+    // bound to the family handlers of wndMain, then stored at their index.
+    // An answer field AllEdit(index):
+    TextField* AddAnswerField(int index, QRect rect, const TextFieldStyle& style);
+    // A setting spinner: the strip SpinCanvas(index) and its arrows
+    // Spinner(index), which lie on `arrowsParent` (this page or the strip).
+    void AddSpinner(int index, QRect canvasRect, QRect arrowsRect, bool arrowsOnStrip);
 
     // The Tab key moves the focus through `chain` in this order.
     static void SetKeyboardOrder(const std::vector<QWidget*>& chain);

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -24,15 +25,20 @@ public:
         g.SetTextSize(list_->TextSize() > 0 ? list_->TextSize()
                                             : QFontInfo(list_->font()).pixelSize());
 
+        // The view has filled the cell with its base colour; a background
+        // handler that returns false keeps what it drew, and only a selected
+        // row gets the highlight over it.
         const bool selected = option.state & QStyle::State_Selected;
-        if (!(list_->CellBackgroundPaint && list_->CellBackgroundPaint(g, row, column))) {
-            const QPalette& pal = list_->palette();
-            g.SetForeColor(selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+        if (!(list_->CellBackgroundPaint && list_->CellBackgroundPaint(g, row, column)) &&
+            selected) {
+            g.SetForeColor(list_->palette().color(QPalette::Highlight));
             g.FillRect(0, 0, r.width(), r.height());
         }
 
         const QString text = index.data(Qt::DisplayRole).toString();
-        const int align = index.data(Qt::TextAlignmentRole).toInt();
+        const int align = list_->ColumnCentred(column)
+                              ? int(Qt::AlignHCenter)
+                              : index.data(Qt::TextAlignmentRole).toInt();
         int x = 3;
         if (align & Qt::AlignHCenter) x = (r.width() - g.StringWidth(text)) / 2;
         else if (align & Qt::AlignRight) x = r.width() - 3 - g.StringWidth(text);
@@ -69,6 +75,8 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalScrollBar()->setFixedWidth(ScrollBarWidth);
     setItemDelegate(new ListBoxDelegate(this));
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
         if (Change) Change();
@@ -100,6 +108,55 @@ void ListBox::SetCell(int row, int column, const QString& text) {
         return;
     }
     setItem(row, column, new QTableWidgetItem(text));
+}
+
+QString ListBox::CellTag(int row, int column) const {
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->data(Qt::UserRole).toString() : QString();
+}
+
+void ListBox::SetCellTag(int row, int column, const QString& tag) {
+    QTableWidgetItem* it = item(row, column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, column, it);
+    }
+    it->setData(Qt::UserRole, tag);
+}
+
+void ListBox::SetColumnWidths(const QString& widths) {
+    const QStringList parts = widths.split(QLatin1Char(','));
+    for (int c = 0; c < parts.size() && c < columnCount(); ++c) {
+        bool ok = false;
+        const int w = parts[c].trimmed().toInt(&ok);
+        if (ok && w >= 0) setColumnWidth(c, w);
+    }
+}
+
+void ListBox::SetColumnCentred(int column, bool on) {
+    if (column < 0) return;
+    if (static_cast<int>(centred_.size()) <= column) centred_.resize(column + 1, false);
+    centred_[column] = on;
+    viewport()->update();
+}
+
+bool ListBox::ColumnCentred(int column) const {
+    return column >= 0 && column < static_cast<int>(centred_.size()) && centred_[column];
+}
+
+void ListBox::SetDefaultRowHeight(int pixels) {
+    if (pixels < 1) return;
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(pixels);
+    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, pixels);
+}
+
+int ListBox::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
+
+void ListBox::SetScrollPosition(int row) {
+    verticalScrollBar()->setValue(qBound(0, row, verticalScrollBar()->maximum()));
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

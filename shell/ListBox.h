@@ -4,6 +4,7 @@
 
 #include <QTableWidget>
 #include <functional>
+#include <vector>
 
 class Graphics;
 
@@ -41,6 +42,28 @@ public:
     QString Cell(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
 
+    // A text kept with a cell and not shown, "" for a cell never tagged.
+    QString CellTag(int row, int column) const;
+    void SetCellTag(int row, int column, const QString& tag);
+
+    // Column widths in pixels from a text such as "61,240,240,26"; columns
+    // the text does not name keep their width.
+    void SetColumnWidths(const QString& widths);
+    // Texts of a centred column are centred in their cells.
+    void SetColumnCentred(int column, bool on);
+    bool ColumnCentred(int column) const;
+
+    // The height of every row in pixels.
+    void SetDefaultRowHeight(int pixels);
+    int DefaultRowHeight() const;
+
+    // The first row shown, scrolling a whole row at a time.
+    int ScrollPosition() const;
+    void SetScrollPosition(int row);
+
+    // Width of the vertical scroll bar.
+    static constexpr int ScrollBarWidth = 15;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -50,4 +73,5 @@ private:
     GridLines lines_ = GridLines::RowsAndColumns;
     bool keepsSelection_ = false;
     int textSize_ = 0;
+    std::vector<bool> centred_;
 };

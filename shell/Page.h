@@ -8,13 +8,31 @@
 
 class wndMain;
 
+// The pages of the page panel, in panel order.
+enum PageNo : int {
+    PageWordLists = 0,
+    PageWordTest = 1,
+    PagePuzzleSetup = 2,
+    PageCrossword = 3,
+    PageLetterGames = 4,
+    PageMatchWords = 5,
+    PageBoardSetup = 6,
+    PageBoardPlay = 7,
+    PageCustomLists = 8,
+    PageListEditor = 9,
+    PageOptions = 10,
+    PageSearch = 11,
+    PageAbout = 12,
+    PageOverview = 13,
+};
+
 class Page : public QWidget {
     Q_OBJECT
 public:
-    Page(wndMain& main, int pageNo, QWidget* parent = nullptr)
+    Page(wndMain& main, PageNo pageNo, QWidget* parent = nullptr)
         : QWidget(parent), Main(main), pageNo_(pageNo) {}
 
-    int PageNo() const { return pageNo_; }
+    PageNo Number() const { return pageNo_; }
 
     // The page's Update…Screen routine, as the page switch runs it for the
     // screen being shown (wndMain::UpdatePages). For screens 7 to 10 the main
@@ -57,6 +75,20 @@ public:
     // (start it with Main.bgTimer->start(), stop it with ->stop()).
     virtual void bgTimer_Action() {}
 
+    // The shared control families (wndMain::AllEdit, SpinCanvas, Spinner)
+    // handle what all their members share in wndMain, then tell the page
+    // that owns the member. Answer fields: 0-19 the test page, 20 and 21
+    // the board-game play page, 22 the search page. Spinners: 0-2 the
+    // setup page, 3 the options page, 4-7 the board-game setup page.
+
+    // Return was pressed in answer field AllEdit(index).
+    virtual void AnswerFieldReturn(int index) {}
+    // The text of answer field AllEdit(index) changed.
+    virtual void AnswerFieldChanged(int index) {}
+    // Spinner(index) stepped its setting (also when it stood at its bound
+    // and did not change); the strip is repainted by the window.
+    virtual void SpinnerStepped(int index) {}
+
     // Also for the pages: the overview page's Continue button calls
     // Main.ContinueFromOverview(); the options page's window-size buttons call
     // Main.SetWindowSize(w, h) and then Main.ResizeTop(); the text-size
@@ -67,7 +99,7 @@ protected:
     wndMain& Main;
 
 private:
-    int pageNo_;
+    PageNo pageNo_;
 };
 
 inline constexpr int PageCount = 14;

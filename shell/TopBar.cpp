@@ -90,7 +90,7 @@ bool wndMain::TopBtn_MouseDown(int index, int, int) {
         ThisBtn = index;
         TopBtn[index]->update();
         ShowScreen(TopButtons[index].Screen);
-        if (index == 1 && PageList[1]) PageList[1]->RefillWordTest();
+        if (index == 1 && PageAt(PageWordTest)) PageAt(PageWordTest)->RefillWordTest();
     } else if (index == 8) {
         ShowHelp();
     }

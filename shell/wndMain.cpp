@@ -20,7 +20,11 @@ const QColor ColorBand = Colors::Of(Colors::ColorBand);
 const QString OverviewTitle = QStringLiteral("Zintra Dodadiv Ezezivu vocabulary program - Overview");
 
 // The page of each screen number; 18 names no screen.
-constexpr std::array<int, 20> ScreenPages = {0, 1, 2, 3, 3, 3, 2, 4, 5, 4, 4, 6, 7, 8, 9, 10, 11, 12, 0, 13};
+constexpr std::array<PageNo, 20> ScreenPages = {
+    PageWordLists,   PageWordTest,    PagePuzzleSetup, PageCrossword,   PageCrossword,
+    PageCrossword,   PagePuzzleSetup, PageLetterGames, PageMatchWords,  PageLetterGames,
+    PageLetterGames, PageBoardSetup,  PageBoardPlay,   PageCustomLists, PageListEditor,
+    PageOptions,     PageSearch,      PageAbout,       PageWordLists,   PageOverview};
 
 bool IsScreen(int screenNo) { return screenNo >= 0 && screenNo <= 19 && screenNo != 18; }
 
@@ -61,7 +65,7 @@ wndMain::wndMain(const PageFactory& createPages, QWidget* parent) : QMainWindow(
     bgTimer->setInterval(40);
     bgTimer->setSingleShot(false);
     connect(bgTimer, &QTimer::timeout, this, [this] {
-        if (PageList[7]) PageList[7]->bgTimer_Action();
+        if (Page* play = PageAt(PageBoardPlay)) play->bgTimer_Action();
     });
 
     const std::array<int, 9> designLefts = {58, 89, 123, 154, 188, 222, 256, 290, 324};
@@ -127,7 +131,8 @@ void wndMain::Event_Activate() {
 }
 
 bool wndMain::RefuseListEditorChanges() {
-    if (ThisScreen != ScreenCustomListEditor || !PageList[9] || !PageList[9]->HasUnsavedChanges())
+    Page* editor = PageAt(PageListEditor);
+    if (ThisScreen != ScreenCustomListEditor || !editor || !editor->HasUnsavedChanges())
         return false;
     Preferences::OKCancelMessage(QStringLiteral("You have made changes to the list."),
                                  QStringLiteral("Please use the 'Return' or 'Save' buttons below."),
@@ -280,8 +285,8 @@ void wndMain::Event_Resized() {
 
     Pages->hide();
     UpdatePages();
-    if (ThisScreen >= ScreenFreeCrossword && ThisScreen <= ScreenWordSearch && PageList[3])
-        PageList[3]->CreateCWBack();
+    if (ThisScreen >= ScreenFreeCrossword && ThisScreen <= ScreenWordSearch && PageAt(PageCrossword))
+        PageAt(PageCrossword)->CreateCWBack();
     if (!FirstTime) Pages->show();
     SetTheFocus();
 }

@@ -53,6 +53,13 @@ public:
     Canvas* TopCanvas = nullptr;
     QStackedWidget* Pages = nullptr;
     PageSet PageList{};
+    // The page of type P (one that declares its Number), or nullptr before
+    // the pages exist: Main.page<BoardPlayPage>().
+    template <typename P>
+    P* page() const {
+        return static_cast<P*>(PageList[P::Number]);
+    }
+    Page* PageAt(PageNo pageNo) const { return PageList[pageNo]; }
     std::array<Canvas*, 9> TopBtn{};
     QTimer* bgTimer = nullptr;  // the dice animation: 40 ms, off until the board game starts it
 
@@ -85,8 +92,9 @@ public:
     std::array<float, 31> RowEndPos{};
     int nCols = 0;
     int nRows = 0;
-    int FromRow = -1;
-    int FromCol = -1;
+    // The picked-up word-game item, which generation resets with each new board.
+    int& FromRow = TestData::FromRow;
+    int& FromCol = TestData::FromCol;
     // The crossword cursor, which generation hands back in XWords.
     int& SelectedCol = XWords::SelectedCol;
     int& SelectedRow = XWords::SelectedRow;
@@ -147,6 +155,9 @@ public:
     void SpinCanvas_Paint(int index, Graphics& g);
     void Spinner_Up(int index);
     void Spinner_Down(int index);
+    // The caption and the value text that spinner `index` shows.
+    static QString SpinnerCaption(int index);
+    static QString SpinnerValueText(int index);
 
     // Shared drawing routines (shell/Drawing.cpp).
     bool& WordGames = TestData::WordGames;

@@ -7,10 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-BoardPlayPage::BoardPlayPage(wndMain& main, QWidget* parent) : FormPage(main, 7, parent) {
+BoardPlayPage::BoardPlayPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     bg1Canvas = AddCanvas("bg1Canvas", -1, this, {107, 140, 100, 100});
-    OnPaint(bg1Canvas, [this](Graphics& g) { bg1Canvas_Paint(g); });
-    OnMouseDown(bg1Canvas, [this](int x, int y) { return bg1Canvas_MouseDown(x, y); });
+    OnPaint(bg1Canvas, Bind(&BoardPlayPage::bg1Canvas_Paint));
+    OnMouseDown(bg1Canvas, Bind(&BoardPlayPage::bg1Canvas_MouseDown));
 
     const int tops[4] = {190, 222, 260, 308};
     const int values[4] = {5, 3, 10, 6};
@@ -20,8 +20,8 @@ BoardPlayPage::BoardPlayPage(wndMain& main, QWidget* parent) : FormPage(main, 7,
             AddProgressBar("bg1pb", i, this, {473, tops[i], 150, 20}, values[i], maxima[i]));
 
     bg1CanvasDice = AddCanvas("bg1CanvasDice", -1, this, {305, 467, 52, 37});
-    OnPaint(bg1CanvasDice, [this](Graphics& g) { bg1CanvasDice_Paint(g); });
-    OnMouseDown(bg1CanvasDice, [this](int x, int y) { return bg1CanvasDice_MouseDown(x, y); });
+    OnPaint(bg1CanvasDice, Bind(&BoardPlayPage::bg1CanvasDice_Paint));
+    OnMouseDown(bg1CanvasDice, Bind(&BoardPlayPage::bg1CanvasDice_MouseDown));
 
     TextFieldStyle answer;
     answer.focusRing = false;
@@ -31,20 +31,16 @@ BoardPlayPage::BoardPlayPage(wndMain& main, QWidget* parent) : FormPage(main, 7,
     for (int k = 0; k < 2; ++k) {
         const int i = 20 + k;
         answer.readOnly = (i == 21);   // shows the lengths of the typed words
-        TextField* f = AddTextField("AllEdit", i, this, fields[k], answer);
-        OnKeyDown(f, [this, i](const QString& key) { return Main.AllEdit_KeyDown(i, key); });
-        OnTextChange(f, [this, i] { Main.AllEdit_TextChange(i); });
-        OnMouseDown(f, [this, i](int x, int y) { return Main.AllEdit_MouseDown(i, x, y); });
-        StoreMember(Main.AllEdit, i, f);
+        TextField* f = AddAnswerField(i, fields[k], answer);
         order.push_back(f);
     }
 
     bg1bnNew = AddPushButton("bg1bnNew", -1, this, {474, 453, 119, 20}, "Start new game");
-    OnAction(bg1bnNew, [this] { bg1bnNew_Action(); });
+    OnAction(bg1bnNew, Bind(&BoardPlayPage::bg1bnNew_Action));
     bg1bnContinue = AddPushButton("bg1bnContinue", -1, this, {202, 429, 110, 20}, "Continue");
-    OnAction(bg1bnContinue, [this] { bg1bnContinue_Action(); });
+    OnAction(bg1bnContinue, Bind(&BoardPlayPage::bg1bnContinue_Action));
     bg1bnSubmit = AddPushButton("bg1bnSubmit", -1, this, {38, 360, 151, 20}, "Submit the answer");
-    OnAction(bg1bnSubmit, [this] { bg1bnSubmit_Action(); });
+    OnAction(bg1bnSubmit, Bind(&BoardPlayPage::bg1bnSubmit_Action));
 
     SetKeyboardOrder(order);
 }

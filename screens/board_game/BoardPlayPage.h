@@ -12,6 +12,8 @@ class QPushButton;
 class BoardPlayPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageBoardPlay;
+
     explicit BoardPlayPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

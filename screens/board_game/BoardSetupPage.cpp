@@ -8,22 +8,15 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-BoardSetupPage::BoardSetupPage(wndMain& main, QWidget* parent) : FormPage(main, 6, parent) {
+BoardSetupPage::BoardSetupPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     bg0Canvas = AddCanvas("bg0Canvas", -1, this, {183, 107, 100, 100});
-    OnPaint(bg0Canvas, [this](Graphics& g) { bg0Canvas_Paint(g); });
-    OnMouseDown(bg0Canvas, [this](int x, int y) { return bg0Canvas_MouseDown(x, y); });
+    OnPaint(bg0Canvas, Bind(&BoardSetupPage::bg0Canvas_Paint));
+    OnMouseDown(bg0Canvas, Bind(&BoardSetupPage::bg0Canvas_MouseDown));
 
     // Target points of players 0 to 3; here each arrow pair lies on its canvas.
     const int canvasTops[4] = {151, 210, 255, 301};
     for (int k = 0; k < 4; ++k) {
-        const int i = 4 + k;
-        Canvas* c = AddCanvas("SpinCanvas", i, this, {518, canvasTops[k], 150, 30});
-        OnPaint(c, [this, i](Graphics& g) { Main.SpinCanvas_Paint(i, g); });
-        StoreMember(Main.SpinCanvas, i, c);
-        UpDownArrows* s = AddUpDownArrows("Spinner", i, c, {636, canvasTops[k] + 3, 15, 23});
-        OnUp(s, [this, i] { Main.Spinner_Up(i); });
-        OnDown(s, [this, i] { Main.Spinner_Down(i); });
-        StoreMember(Main.Spinner, i, s);
+        AddSpinner(4 + k, {518, canvasTops[k], 150, 30}, {636, canvasTops[k] + 3, 15, 23}, true);
     }
 
     TextFieldStyle name;
@@ -33,17 +26,17 @@ BoardSetupPage::BoardSetupPage(wndMain& main, QWidget* parent) : FormPage(main, 
     std::vector<QWidget*> order;
     for (int i = 0; i < 4; ++i) {
         TextField* f = AddTextField("bg0edPlayer", i, this, fields[i], name);
-        OnTextChange(f, [this, i] { bg0edPlayer_TextChange(i); });
+        OnTextChange(f, Bind(&BoardSetupPage::bg0edPlayer_TextChange, i));
         bg0edPlayer.push_back(f);
         order.push_back(f);
     }
 
     bg0cbTobarin =
         AddCheckBox("bg0cbTobarin", -1, this, {295, 357, 191, 20}, " Set this player to Tobarin");
-    OnAction(bg0cbTobarin, [this] { bg0cbTobarin_Action(); });
+    OnAction(bg0cbTobarin, Bind(&BoardSetupPage::bg0cbTobarin_Action));
 
     bg0bnStart = AddPushButton("bg0bnStart", -1, this, {494, 481, 130, 20}, "Start the game");
-    OnAction(bg0bnStart, [this] { bg0bnStart_Action(); });
+    OnAction(bg0bnStart, Bind(&BoardSetupPage::bg0bnStart_Action));
 
     SetKeyboardOrder(order);
 }

@@ -12,6 +12,8 @@ class QPushButton;
 class BoardSetupPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageBoardSetup;
+
     explicit BoardSetupPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

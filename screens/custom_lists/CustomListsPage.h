@@ -10,6 +10,8 @@ class QPushButton;
 class CustomListsPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageCustomLists;
+
     explicit CustomListsPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -8,26 +8,24 @@
 #include <QLabel>
 #include <QPushButton>
 
-ListEditorPage::ListEditorPage(wndMain& main, QWidget* parent) : FormPage(main, 9, parent) {
+ListEditorPage::ListEditorPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     const char* captions[6] = {"Save to file", "Append from file", "Clear list",
                                "Sort English", "Sort Spanish",     "Check duplicates"};
     for (int i = 0; i < 6; ++i) {
         QPushButton* b = AddPushButton("cl1bn", i, this, {58, 83 + 32 * i, 200, 20}, captions[i]);
-        OnAction(b, [this, i] { cl1bn_Action(i); });
+        OnAction(b, Bind(&ListEditorPage::cl1bn_Action, i));
         cl1bn.push_back(b);
     }
 
     cl1Canvas = AddCanvas("cl1Canvas", -1, this, {358, 83, 100, 17});
 
     cl1CanvasHeader = AddCanvas("cl1CanvasHeader", -1, this, {393, 179, 227, 18});
-    OnPaint(cl1CanvasHeader, [this](Graphics& g) { cl1CanvasHeader_Paint(g); });
+    OnPaint(cl1CanvasHeader, Bind(&ListEditorPage::cl1CanvasHeader_Paint));
 
     cl1List = AddListBox("cl1List", -1, this, {270, 211, 408, 221}, 5, 0);
-    OnMouseDown(cl1List, [this](int x, int y) { return cl1List_MouseDown(x, y); });
-    OnGotFocus(cl1List, [this] { cl1List_GotFocus(); });
-    OnCellBackgroundPaint(cl1List, [this](Graphics& g, int row, int column) {
-        return cl1List_CellBackgroundPaint(g, row, column);
-    });
+    OnMouseDown(cl1List, Bind(&ListEditorPage::cl1List_MouseDown));
+    OnGotFocus(cl1List, Bind(&ListEditorPage::cl1List_GotFocus));
+    OnCellBackgroundPaint(cl1List, Bind(&ListEditorPage::cl1List_CellBackgroundPaint));
 
     TextFieldStyle cell;
     cell.border = false;
@@ -36,26 +34,26 @@ ListEditorPage::ListEditorPage(wndMain& main, QWidget* parent) : FormPage(main, 
     cell.centred = true;
     cell.textSize = 14;
     cl1Edit = AddTextField("cl1Edit", -1, this, {324, 134, 80, 16}, cell);
-    OnKeyDown(cl1Edit, [this](const QString& key) { return cl1Edit_KeyDown(key); });
-    OnTextChange(cl1Edit, [this] { cl1Edit_TextChange(); });
-    OnGotFocus(cl1Edit, [this] { cl1Edit_GotFocus(); });
+    OnKeyDown(cl1Edit, Bind(&ListEditorPage::cl1Edit_KeyDown));
+    OnTextChange(cl1Edit, Bind(&ListEditorPage::cl1Edit_TextChange));
+    OnGotFocus(cl1Edit, Bind(&ListEditorPage::cl1Edit_GotFocus));
 
     cl1lblName = AddLabel("cl1lblName", -1, this, {65, 495, 100, 20}, "List name   ");
 
     TextFieldStyle name;
     name.maxLength = 25;
     cl1edName = AddTextField("cl1edName", -1, this, {174, 494, 255, 22}, name);
-    OnGotFocus(cl1edName, [this] { cl1edName_GotFocus(); });
-    OnTextChange(cl1edName, [this] { cl1edName_TextChange(); });
-    OnKeyDown(cl1edName, [this](const QString& key) { return cl1edName_KeyDown(key); });
+    OnGotFocus(cl1edName, Bind(&ListEditorPage::cl1edName_GotFocus));
+    OnTextChange(cl1edName, Bind(&ListEditorPage::cl1edName_TextChange));
+    OnKeyDown(cl1edName, Bind(&ListEditorPage::cl1edName_KeyDown));
 
     cl1bnCancel =
         AddPushButton("cl1bnCancel", -1, this, {445, 487, 235, 20}, "Return without saving changes");
-    OnAction(cl1bnCancel, [this] { cl1bnCancel_Action(); });
+    OnAction(cl1bnCancel, Bind(&ListEditorPage::cl1bnCancel_Action));
 
     cl1bnSave = AddPushButton("cl1bnSave", -1, this, {445, 519, 186, 20}, "Save changes");
-    OnAction(cl1bnSave, [this] { cl1bnSave_Action(); });
-    OnMouseDown(cl1bnSave, [this](int x, int y) { return cl1bnSave_MouseDown(x, y); });
+    OnAction(cl1bnSave, Bind(&ListEditorPage::cl1bnSave_Action));
+    OnMouseDown(cl1bnSave, Bind(&ListEditorPage::cl1bnSave_MouseDown));
 
     SetKeyboardOrder({cl1List, cl1edName, cl1Edit});
 }

@@ -11,6 +11,8 @@ class QPushButton;
 class ListEditorPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageListEditor;
+
     explicit ListEditorPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -8,6 +8,8 @@ class QLabel;
 class AboutPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageAbout;
+
     explicit AboutPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-OptionsPage::OptionsPage(wndMain& main, QWidget* parent) : FormPage(main, 10, parent) {
+OptionsPage::OptionsPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     op0Canvas = AddCanvas("op0Canvas", -1, this, {20, 68, 112, 39});
-    OnPaint(op0Canvas, [this](Graphics& g) { op0Canvas_Paint(g); });
+    OnPaint(op0Canvas, Bind(&OptionsPage::op0Canvas_Paint));
 
     op0rbScreen.push_back(AddRadioButton("op0rbScreen", 0, this, {433, 77, 184, 20},
                                          " Screen size :   800 x 600"));
@@ -19,22 +19,16 @@ OptionsPage::OptionsPage(wndMain& main, QWidget* parent) : FormPage(main, 10, pa
                                          " Screen size :   900 x 650"));
     op0rbScreen.push_back(AddRadioButton("op0rbScreen", 2, this, {433, 135, 183, 20},
                                          " Screen size : 1000 x 700"));
-    OnRadioAction(this, [this](int i) { op0rbScreen_Action(i); });
+    OnRadioAction(this, Bind(&OptionsPage::op0rbScreen_Action));
 
-    Canvas* c = AddCanvas("SpinCanvas", 3, this, {440, 191, 150, 30});
-    OnPaint(c, [this](Graphics& g) { Main.SpinCanvas_Paint(3, g); });
-    StoreMember(Main.SpinCanvas, 3, c);
-    UpDownArrows* s = AddUpDownArrows("Spinner", 3, this, {558, 191, 15, 23});
-    OnUp(s, [this] { Main.Spinner_Up(3); });
-    OnDown(s, [this] { Main.Spinner_Down(3); });
-    StoreMember(Main.Spinner, 3, s);
+    AddSpinner(3, {440, 191, 150, 30}, {558, 191, 15, 23}, false);
 
     op0cbOverview =
         AddCheckBox("op0cbOverview", -1, this, {365, 255, 188, 20}, " Show overview on startup");
-    OnAction(op0cbOverview, [this] { op0cbOverview_Action(); });
+    OnAction(op0cbOverview, Bind(&OptionsPage::op0cbOverview_Action));
 
     op0bnSearch = AddPushButton("op0bnSearch", -1, this, {179, 345, 143, 20}, "Search for words");
-    OnAction(op0bnSearch, [this] { op0bnSearch_Action(); });
+    OnAction(op0bnSearch, Bind(&OptionsPage::op0bnSearch_Action));
 }
 
 void OptionsPage::UpdateScreen(int) {

@@ -13,6 +13,8 @@ class QRadioButton;
 class OptionsPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageOptions;
+
     explicit OptionsPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
-OverviewPage::OverviewPage(wndMain& main, QWidget* parent) : FormPage(main, 13, parent) {
+OverviewPage::OverviewPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     ovCanvas = AddCanvas("ovCanvas", -1, this, {417, 88, 100, 100});
-    OnPaint(ovCanvas, [this](Graphics& g) { ovCanvas_Paint(g); });
+    OnPaint(ovCanvas, Bind(&OverviewPage::ovCanvas_Paint));
 
     ovFontCanvas = AddCanvas("ovFontCanvas", -1, this, {42, 228, 98, 37});
     ovFontCanvas->hide();
@@ -16,7 +16,7 @@ OverviewPage::OverviewPage(wndMain& main, QWidget* parent) : FormPage(main, 13, 
     ovbnContinue = AddPushButton("ovbnContinue", -1, this, {140, 467, 80, 20}, "Continue");
     ovbnContinue->setDefault(true);
     ovbnContinue->setAutoDefault(true);
-    OnAction(ovbnContinue, [this] { ovbnContinue_Action(); });
+    OnAction(ovbnContinue, Bind(&OverviewPage::ovbnContinue_Action));
     // The Return key presses Continue wherever the focus is in the window,
     // as long as the button can be seen.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {

@@ -8,6 +8,8 @@ class QPushButton;
 class OverviewPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageOverview;
+
     explicit OverviewPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -4,16 +4,16 @@
 
 #include <QPushButton>
 
-CrosswordPage::CrosswordPage(wndMain& main, QWidget* parent) : FormPage(main, 3, parent) {
+CrosswordPage::CrosswordPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     cw1Canvas = AddCanvas("cw1Canvas", -1, this, {57, 89, 211, 101});
     cw1Canvas->setFocusPolicy(Qt::StrongFocus);
     cw1Canvas->SetAcceptsTab(true);
     cw1Canvas->setAttribute(Qt::WA_MacShowFocusRect, false);
-    OnPaint(cw1Canvas, [this](Graphics& g) { cw1Canvas_Paint(g); });
-    OnMouseDown(cw1Canvas, [this](int x, int y) { return cw1Canvas_MouseDown(x, y); });
-    OnKeyDown(cw1Canvas, [this](const QString& key) { return cw1Canvas_KeyDown(key); });
-    OnMouseUp(cw1Canvas, [this](int x, int y) { cw1Canvas_MouseUp(x, y); });
-    OnMouseDrag(cw1Canvas, [this](int x, int y) { cw1Canvas_MouseDrag(x, y); });
+    OnPaint(cw1Canvas, Bind(&CrosswordPage::cw1Canvas_Paint));
+    OnMouseDown(cw1Canvas, Bind(&CrosswordPage::cw1Canvas_MouseDown));
+    OnKeyDown(cw1Canvas, Bind(&CrosswordPage::cw1Canvas_KeyDown));
+    OnMouseUp(cw1Canvas, Bind(&CrosswordPage::cw1Canvas_MouseUp));
+    OnMouseDrag(cw1Canvas, Bind(&CrosswordPage::cw1Canvas_MouseDrag));
 
     const int lefts[9] = {27, 85, 135, 214, 271, 330, 405, 464, 523};
     const char* captions[3] = {"Letter", "Word", "All"};
@@ -21,7 +21,7 @@ CrosswordPage::CrosswordPage(wndMain& main, QWidget* parent) : FormPage(main, 3,
         QPushButton* b =
             AddPictureButton("cw1bn1", i, this, {lefts[i], 530, 55, 20}, captions[i % 3], 12);
         b->setFocusPolicy(Qt::NoFocus);
-        OnAction(b, [this, i] { cw1bn1_Action(i); });
+        OnAction(b, Bind(&CrosswordPage::cw1bn1_Action, i));
         cw1bn1.push_back(b);
     }
 
@@ -31,7 +31,7 @@ CrosswordPage::CrosswordPage(wndMain& main, QWidget* parent) : FormPage(main, 3,
                             "Clear"};
     for (int i = 0; i < 6; ++i) {
         QPushButton* b = AddPushButton("cw1bn", i, this, rects[i], names[i]);
-        OnAction(b, [this, i] { cw1bn_Action(i); });
+        OnAction(b, Bind(&CrosswordPage::cw1bn_Action, i));
         cw1bn.push_back(b);
     }
 }

@@ -10,6 +10,8 @@ class QPushButton;
 class CrosswordPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageCrossword;
+
     explicit CrosswordPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -14,15 +14,15 @@ struct Choice {
 };
 }  // namespace
 
-PuzzleSetupPage::PuzzleSetupPage(wndMain& main, QWidget* parent) : FormPage(main, 2, parent) {
+PuzzleSetupPage::PuzzleSetupPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     MainCanvas = AddCanvas("MainCanvas", -1, this, {480, 287, 187, 100});
-    OnPaint(MainCanvas, [this](Graphics& g) { MainCanvas_Paint(g); });
-    OnMouseDown(MainCanvas, [this](int x, int y) { return MainCanvas_MouseDown(x, y); });
+    OnPaint(MainCanvas, Bind(&PuzzleSetupPage::MainCanvas_Paint));
+    OnMouseDown(MainCanvas, Bind(&PuzzleSetupPage::MainCanvas_MouseDown));
     MainrbCustom.push_back(AddRadioButton("MainrbCustom", 0, MainCanvas, {506, 311, 134, 20},
                                           " Fixed categories"));
     MainrbCustom.push_back(AddRadioButton("MainrbCustom", 1, MainCanvas, {506, 334, 143, 20},
                                           " Custom categories"));
-    OnRadioAction(MainCanvas, [this](int i) { MainrbCustom_Action(i); });
+    OnRadioAction(MainCanvas, Bind(&PuzzleSetupPage::MainrbCustom_Action));
 
     // Each radio group lies on a canvas of its own that draws nothing.
     auto group = [this](const char* rectName, QRect rect, const char* name,
@@ -40,41 +40,33 @@ PuzzleSetupPage::PuzzleSetupPage(wndMain& main, QWidget* parent) : FormPage(main
                        {{96, 134, 188, 20}, " Word search puzzle"},
                        {{96, 158, 188, 20}, " Word search puzzle"}},
                       MainrbX);
-    OnRadioAction(MainRectX, [this](int i) { MainrbX_Action(i); });
+    OnRadioAction(MainRectX, Bind(&PuzzleSetupPage::MainrbX_Action));
     MainRectWG = group("MainRectWG", {39, 227, 348, 113}, "MainrbWG",
                        {{{58, 241, 300, 20}, " Scrambled words (anagrams)"},
                         {{58, 265, 300, 20}, " Match words (move the definitions)"},
                         {{58, 287, 300, 20}, " Code words (replace coded letters)"},
                         {{58, 313, 300, 20}, " Select letters (select letters to make words)"}},
                        MainrbWG);
-    OnRadioAction(MainRectWG, [this](int i) { MainrbWG_Action(i); });
+    OnRadioAction(MainRectWG, Bind(&PuzzleSetupPage::MainrbWG_Action));
     MainRectCommon = group("MainRectCommon", {30, 419, 186, 100}, "MainrbCommon",
                            {{{39, 435, 160, 20}, " Common words only"},
                             {{39, 457, 160, 20}, " Less common only"},
                             {{39, 483, 160, 20}, " All words"}},
                            MainrbCommon);
-    OnRadioAction(MainRectCommon, [this](int i) { MainrbCommon_Action(i); });
+    OnRadioAction(MainRectCommon, Bind(&PuzzleSetupPage::MainrbCommon_Action));
     MainRectLearned = group("MainRectLearned", {236, 419, 219, 100}, "MainrbLearned",
                             {{{249, 435, 160, 20}, " Learned words only"},
                              {{249, 457, 160, 20}, " Unlearned words only"},
                              {{249, 483, 160, 20}, " All words"}},
                             MainrbLearned);
-    OnRadioAction(MainRectLearned, [this](int i) { MainrbLearned_Action(i); });
+    OnRadioAction(MainRectLearned, Bind(&PuzzleSetupPage::MainrbLearned_Action));
 
     const QRect canvases[3] = {{498, 131, 150, 30}, {498, 172, 150, 30}, {498, 215, 150, 30}};
     const QRect arrows[3] = {{616, 131, 15, 23}, {616, 179, 15, 23}, {616, 215, 15, 23}};
-    for (int i = 0; i < 3; ++i) {
-        Canvas* c = AddCanvas("SpinCanvas", i, this, canvases[i]);
-        OnPaint(c, [this, i](Graphics& g) { Main.SpinCanvas_Paint(i, g); });
-        StoreMember(Main.SpinCanvas, i, c);
-        UpDownArrows* s = AddUpDownArrows("Spinner", i, this, arrows[i]);
-        OnUp(s, [this, i] { Main.Spinner_Up(i); });
-        OnDown(s, [this, i] { Main.Spinner_Down(i); });
-        StoreMember(Main.Spinner, i, s);
-    }
+    for (int i = 0; i < 3; ++i) AddSpinner(i, canvases[i], arrows[i], false);
 
     MainbnStart = AddPushButton("MainbnStart", -1, this, {523, 477, 131, 20}, "Start the game");
-    OnAction(MainbnStart, [this] { MainbnStart_Action(); });
+    OnAction(MainbnStart, Bind(&PuzzleSetupPage::MainbnStart_Action));
 }
 
 void PuzzleSetupPage::UpdateScreen(int) { UpdateMainScreen(); }

@@ -13,6 +13,8 @@ class QRadioButton;
 class PuzzleSetupPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PagePuzzleSetup;
+
     explicit PuzzleSetupPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

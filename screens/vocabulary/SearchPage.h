@@ -12,6 +12,8 @@ class QRadioButton;
 class SearchPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageSearch;
+
     explicit SearchPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -8,21 +8,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-WordListPage::WordListPage(wndMain& main, QWidget* parent) : FormPage(main, 0, parent) {
+WordListPage::WordListPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     wl0BackCanvas = AddCanvas("wl0BackCanvas", -1, this, {160, 69, 33, 26});
     wl0BackCanvas->lower();
-    OnPaint(wl0BackCanvas, [this](Graphics& g) { wl0BackCanvas_Paint(g); });
+    OnPaint(wl0BackCanvas, Bind(&WordListPage::wl0BackCanvas_Paint));
 
     wl0Canvas = AddCanvas("wl0Canvas", -1, this, {37, 79, 100, 100});
     wl0Canvas->setFocusPolicy(Qt::StrongFocus);
-    OnPaint(wl0Canvas, [this](Graphics& g) { wl0Canvas_Paint(g); });
-    OnMouseDown(wl0Canvas, [this](int x, int y) { return wl0Canvas_MouseDown(x, y); });
+    OnPaint(wl0Canvas, Bind(&WordListPage::wl0Canvas_Paint));
+    OnMouseDown(wl0Canvas, Bind(&WordListPage::wl0Canvas_MouseDown));
 
     wl0rbCustom.push_back(
         AddRadioButton("wl0rbCustom", 0, this, {149, 101, 227, 20}, " Fixed categories"));
     wl0rbCustom.push_back(
         AddRadioButton("wl0rbCustom", 1, this, {149, 119, 227, 20}, " Custom categories"));
-    OnRadioAction(this, [this](int i) { wl0rbCustom_Action(i); });
+    OnRadioAction(this, Bind(&WordListPage::wl0rbCustom_Action));
 
     wl0CanvasCommon = AddCanvas("wl0CanvasCommon", -1, this, {463, 195, 222, 90});
     wl0rbCommon.push_back(AddRadioButton("wl0rbCommon", 0, wl0CanvasCommon, {478, 203, 160, 20},
@@ -31,12 +31,12 @@ WordListPage::WordListPage(wndMain& main, QWidget* parent) : FormPage(main, 0, p
                                          " Less common only"));
     wl0rbCommon.push_back(
         AddRadioButton("wl0rbCommon", 2, wl0CanvasCommon, {478, 242, 160, 20}, " All words"));
-    OnRadioAction(wl0CanvasCommon, [this](int i) { wl0rbCommon_Action(i); });
+    OnRadioAction(wl0CanvasCommon, Bind(&WordListPage::wl0rbCommon_Action));
 
     const QRect headers[2] = {{102, 259, 100, 25}, {351, 260, 100, 25}};
     for (int i = 0; i < 2; ++i) {
         Canvas* c = AddCanvas("wl0CanvasHeader", i, this, headers[i]);
-        OnPaint(c, [this, i](Graphics& g) { wl0CanvasHeader_Paint(i, g); });
+        OnPaint(c, Bind(&WordListPage::wl0CanvasHeader_Paint, i));
         wl0CanvasHeader.push_back(c);
     }
 
@@ -44,15 +44,9 @@ WordListPage::WordListPage(wndMain& main, QWidget* parent) : FormPage(main, 0, p
     const int columns[2] = {4, 3};
     for (int i = 0; i < 2; ++i) {
         ListBox* l = AddListBox("wl0List", i, this, lists[i], columns[i], 16);
-        OnCellBackgroundPaint(l, [this, i](Graphics& g, int row, int column) {
-            return wl0List_CellBackgroundPaint(i, g, row, column);
-        });
-        OnCellClick(l, [this, i](int row, int column, int x, int y) {
-            return wl0List_CellClick(i, row, column, x, y);
-        });
-        OnCellTextPaint(l, [this, i](Graphics& g, int row, int column, int x, int y) {
-            return wl0List_CellTextPaint(i, g, row, column, x, y);
-        });
+        OnCellBackgroundPaint(l, Bind(&WordListPage::wl0List_CellBackgroundPaint, i));
+        OnCellClick(l, Bind(&WordListPage::wl0List_CellClick, i));
+        OnCellTextPaint(l, Bind(&WordListPage::wl0List_CellTextPaint, i));
         wl0List.push_back(l);
     }
 
@@ -60,7 +54,7 @@ WordListPage::WordListPage(wndMain& main, QWidget* parent) : FormPage(main, 0, p
     SetButtonPicture(wl0bn[0], ArrowRight(), true);
     wl0bn.push_back(AddPictureButton("wl0bn", 1, this, {357, 465, 60, 22}, "All", 12));
     SetButtonPicture(wl0bn[1], ArrowLeft(), false);
-    for (int i = 0; i < 2; ++i) OnAction(wl0bn[i], [this, i] { wl0bn_Action(i); });
+    for (int i = 0; i < 2; ++i) OnAction(wl0bn[i], Bind(&WordListPage::wl0bn_Action, i));
 
     wl0Text.push_back(AddLabel("wl0Text", 0, this, {102, 510, 132, 20}, "Words to learn : 33"));
     wl0Text.push_back(AddLabel("wl0Text", 1, this, {273, 513, 126, 20}, "Words learned : 33"));

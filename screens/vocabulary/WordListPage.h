@@ -12,6 +12,8 @@ class QRadioButton;
 class WordListPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageWordLists;
+
     explicit WordListPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

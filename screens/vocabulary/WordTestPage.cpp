@@ -8,30 +8,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-WordTestPage::WordTestPage(wndMain& main, QWidget* parent) : FormPage(main, 1, parent) {
+WordTestPage::WordTestPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     wt0Canvas = AddCanvas("wt0Canvas", -1, this, {141, 107, 100, 100});
-    OnPaint(wt0Canvas, [this](Graphics& g) { wt0Canvas_Paint(g); });
-    OnMouseDown(wt0Canvas, [this](int x, int y) { return wt0Canvas_MouseDown(x, y); });
+    OnPaint(wt0Canvas, Bind(&WordTestPage::wt0Canvas_Paint));
+    OnMouseDown(wt0Canvas, Bind(&WordTestPage::wt0Canvas_MouseDown));
 
     wt0rbCustom.push_back(
         AddRadioButton("wt0rbCustom", 0, this, {72, 219, 227, 20}, " Fixed categories"));
     wt0rbCustom.push_back(
         AddRadioButton("wt0rbCustom", 1, this, {72, 247, 146, 20}, " Custom categories"));
-    OnRadioAction(this, [this](int i) { wt0rbCustom_Action(i); });
+    OnRadioAction(this, Bind(&WordTestPage::wt0rbCustom_Action));
 
     wt0CanvasCommon = AddCanvas("wt0CanvasCommon", -1, this, {65, 280, 179, 82});
-    OnPaint(wt0CanvasCommon, [this](Graphics& g) { wt0CanvasCommon_Paint(g); });
+    OnPaint(wt0CanvasCommon, Bind(&WordTestPage::wt0CanvasCommon_Paint));
     wt0rbCommon.push_back(
         AddRadioButton("wt0rbCommon", 0, wt0CanvasCommon, {73, 286, 160, 20}, " Common words"));
     wt0rbCommon.push_back(
         AddRadioButton("wt0rbCommon", 1, wt0CanvasCommon, {73, 307, 160, 20}, " Less common"));
     wt0rbCommon.push_back(
         AddRadioButton("wt0rbCommon", 2, wt0CanvasCommon, {73, 335, 160, 20}, " All words"));
-    OnRadioAction(wt0CanvasCommon, [this](int i) { wt0rbCommon_Action(i); });
+    OnRadioAction(wt0CanvasCommon, Bind(&WordTestPage::wt0rbCommon_Action));
 
     wt0CanvasTest = AddCanvas("wt0CanvasTest", -1, this, {456, 231, 100, 126});
-    OnPaint(wt0CanvasTest, [this](Graphics& g) { wt0CanvasTest_Paint(g); });
-    OnMouseDown(wt0CanvasTest, [this](int x, int y) { return wt0CanvasTest_MouseDown(x, y); });
+    OnPaint(wt0CanvasTest, Bind(&WordTestPage::wt0CanvasTest_Paint));
+    OnMouseDown(wt0CanvasTest, Bind(&WordTestPage::wt0CanvasTest_MouseDown));
 
     const int tops[20] = {131, 151, 171, 191, 211, 231, 251, 271, 291, 312,
                           334, 354, 374, 394, 414, 434, 454, 474, 494, 515};
@@ -41,11 +41,7 @@ WordTestPage::WordTestPage(wndMain& main, QWidget* parent) : FormPage(main, 1, p
     answer.centred = true;
     std::vector<QWidget*> order;
     for (int i = 0; i < 20; ++i) {
-        TextField* f = AddTextField("AllEdit", i, this, {311, tops[i], 80, 16}, answer);
-        OnKeyDown(f, [this, i](const QString& key) { return Main.AllEdit_KeyDown(i, key); });
-        OnTextChange(f, [this, i] { Main.AllEdit_TextChange(i); });
-        OnMouseDown(f, [this, i](int x, int y) { return Main.AllEdit_MouseDown(i, x, y); });
-        StoreMember(Main.AllEdit, i, f);
+        TextField* f = AddAnswerField(i, {311, tops[i], 80, 16}, answer);
         order.push_back(f);
     }
 
@@ -58,7 +54,7 @@ WordTestPage::WordTestPage(wndMain& main, QWidget* parent) : FormPage(main, 1, p
     const char* captions[4] = {"Start a new test", "Fill all", "Check all", "Print"};
     for (int i = 0; i < 4; ++i) {
         wt0bn.push_back(AddPushButton("wt0bn", i, this, buttons[i], captions[i]));
-        OnAction(wt0bn[i], [this, i] { wt0bn_Action(i); });
+        OnAction(wt0bn[i], Bind(&WordTestPage::wt0bn_Action, i));
     }
 
     SetKeyboardOrder(order);

@@ -13,6 +13,8 @@ class QRadioButton;
 class WordTestPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageWordTest;
+
     explicit WordTestPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -4,10 +4,10 @@
 
 #include <QPushButton>
 
-LetterGamesPage::LetterGamesPage(wndMain& main, QWidget* parent) : FormPage(main, 4, parent) {
+LetterGamesPage::LetterGamesPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     wg1Canvas = AddCanvas("wg1Canvas", -1, this, {77, 109, 211, 101});
-    OnPaint(wg1Canvas, [this](Graphics& g) { wg1Canvas_Paint(g); });
-    OnMouseDown(wg1Canvas, [this](int x, int y) { return wg1Canvas_MouseDown(x, y); });
+    OnPaint(wg1Canvas, Bind(&LetterGamesPage::wg1Canvas_Paint));
+    OnMouseDown(wg1Canvas, Bind(&LetterGamesPage::wg1Canvas_MouseDown));
 
     const int tops[6] = {222, 248, 274, 300, 326, 353};
     auto rowButtons = [&](const char* name, int left, int width, const char* caption,
@@ -30,7 +30,7 @@ LetterGamesPage::LetterGamesPage(wndMain& main, QWidget* parent) : FormPage(main
     const char* captions[4] = {"Change options", "New puzzle", "Fill", "Check"};
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = AddPushButton("wg1bn", i, this, rects[i], captions[i]);
-        OnAction(b, [this, i] { wg1bn_Action(i); });
+        OnAction(b, Bind(&LetterGamesPage::wg1bn_Action, i));
         wg1bn.push_back(b);
     }
 }

@@ -11,6 +11,8 @@ class QPushButton;
 class LetterGamesPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageLetterGames;
+
     explicit LetterGamesPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -10,6 +10,8 @@ class QPushButton;
 class MatchWordsPage : public FormPage {
     Q_OBJECT
 public:
+    static constexpr PageNo Number = PageMatchWords;
+
     explicit MatchWordsPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;

@@ -110,7 +110,7 @@ private slots:
     void pagesComeInPageOrder() {
         for (int i = 0; i < PageCount; ++i) {
             QVERIFY(page(i));
-            QCOMPARE(page(i)->PageNo(), i);
+            QCOMPARE(static_cast<int>(page(i)->Number()), i);
             QCOMPARE(window_->Pages->widget(i), page(i));
         }
     }

@@ -21,7 +21,7 @@ namespace {
 // A page with a few controls of its own.
 class SamplePage : public FormPage {
 public:
-    explicit SamplePage(wndMain& main) : FormPage(main, 0) {
+    explicit SamplePage(wndMain& main) : FormPage(main, PageWordLists) {
         holder = AddCanvas("holder", -1, this, {100, 100, 200, 100});
         for (int i = 0; i < 3; ++i)
             AddRadioButton("choice", i, holder, {110, 110 + 25 * i, 150, 20}, "choice");

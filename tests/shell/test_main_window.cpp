@@ -16,7 +16,7 @@ namespace {
 // A page that records what the main window asks of it.
 class RecordingPage : public Page {
 public:
-    RecordingPage(wndMain& main, int pageNo) : Page(main, pageNo) {
+    RecordingPage(wndMain& main, int pageNo) : Page(main, static_cast<PageNo>(pageNo)) {
         if (pageNo == 6) {
             field = new QLineEdit(QStringLiteral("Ana"), this);
             field->setCursorPosition(0);

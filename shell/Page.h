@@ -62,6 +62,12 @@ public:
     // page's new size; called after a resize while screen 3, 4 or 5 shows.
     virtual void CreateCWBack() {}
 
+    // Page 4: a new word game was made, lay out its board (UpdateWG1Screen
+    // with a new puzzle: no row picked, no checks or English shown, the
+    // game's buttons). The setup page's Start calls it once, after it has
+    // switched to screen 7, 9 or 10 (so ThisWordGame is set).
+    virtual void NewWordGame() {}
+
     // Page 1: RefillWordTest, makes a new vocabulary test; called by the
     // Word Tests button after it has switched to screen 1.
     virtual void RefillWordTest() {}

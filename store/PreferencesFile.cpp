@@ -39,9 +39,10 @@ constexpr int NameSlots = MaxCustomList + 1;                          // 31
 constexpr int EntrySlots = MaxCustomEntry + 1;                        // 501
 constexpr int MaxShortTextBytes = 255;
 constexpr int MaxPlayerNameBytes = 32767;
-// The longest file the layout allows; anything after it is never read.
+// The longest file the layout allows (each player record holds a target, a
+// name length and the name); anything after it is never read.
 constexpr qint64 MaxFileBytes =
-    46 + 4 * (2 + MaxPlayerNameBytes) + (Words::MaxWord + 1) + 30 + 1 + 1 + 2 +
+    46 + 4 * (2 + 2 + MaxPlayerNameBytes) + (Words::MaxWord + 1) + 30 + 1 + 1 + 2 +
     qint64(NameSlots) * (1 + MaxShortTextBytes) +
     qint64(NameSlots) * EntrySlots * (1 + MaxShortTextBytes);
 
@@ -160,26 +161,6 @@ private:
     bool ok_ = true;
 };
 
-// The UTF-8 bytes of `text`, cut at the last character (grapheme) boundary
-// at which they fit in `maxBytes`, so a length field always matches.
-QByteArray Utf8Within(const QString& text, int maxBytes) {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= maxBytes) return bytes;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype fits = 0;
-    qsizetype used = 0;
-    qsizetype from = 0;
-    for (qsizetype to = finder.toNextBoundary(); to != -1; to = finder.toNextBoundary()) {
-        used += QStringView(text).mid(from, to - from).toUtf8().size();
-        if (used > maxBytes) break;
-        fits = to;
-        from = to;
-    }
-    bytes = text.left(fits).toUtf8();
-    if (bytes.size() > maxBytes) bytes.clear();
-    return bytes;
-}
-
 class ItemWriter {
 public:
     ItemWriter() { data_.reserve(64 * 1024); }
@@ -193,13 +174,13 @@ public:
     void Bool(bool value) { data_.append(value ? '\1' : '\0'); }
 
     void ShortText(const QString& text) {
-        const QByteArray bytes = Utf8Within(text, MaxShortTextBytes);
+        const QByteArray bytes = SettingsFile::Utf8Within(text, MaxShortTextBytes);
         data_.append(static_cast<char>(static_cast<unsigned char>(bytes.size())));
         data_.append(bytes);
     }
 
     void PlayerName(const QString& text) {
-        const QByteArray bytes = Utf8Within(text, MaxPlayerNameBytes);
+        const QByteArray bytes = SettingsFile::Utf8Within(text, MaxPlayerNameBytes);
         Int16(static_cast<int>(bytes.size()));
         data_.append(bytes);
     }
@@ -350,8 +331,52 @@ bool KeepDamagedCopy(const QString& path) {
 }  // namespace
 
 namespace SettingsFile {
+
 void ResetState() { keepDamagedFile = false; }
+
+QByteArray Utf8Within(const QString& text, int maxBytes) {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes) return bytes;
+
+    // The longest run of whole code points whose bytes fit. A surrogate pair
+    // is one code point of four bytes; a lone surrogate is encoded on its own.
+    const QStringView view(text);
+    qsizetype codePointCut = 0;
+    qsizetype used = 0;
+    for (qsizetype at = 0; at < view.size();) {
+        const qsizetype width =
+            view[at].isHighSurrogate() && at + 1 < view.size() && view[at + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+        used += view.mid(at, width).toUtf8().size();
+        if (used > maxBytes) break;
+        at += width;
+        codePointCut = at;
+    }
+
+    // The last grapheme boundary within that run; the finder may report
+    // boundaries inside a surrogate pair, which are skipped.
+    qsizetype graphemeCut = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at != -1 && at <= codePointCut;
+         at = finder.toNextBoundary()) {
+        if (at > 0 && at < view.size() && view[at].isLowSurrogate() &&
+            view[at - 1].isHighSurrogate())
+            continue;
+        graphemeCut = at;
+    }
+
+    // A cut that leaves nothing but blanks would make a named list nameless.
+    qsizetype cut = codePointCut;
+    if (graphemeCut > 0 && !TextRules::TrimBlanks(text.left(graphemeCut)).isEmpty())
+        cut = graphemeCut;
+
+    bytes = text.left(cut).toUtf8();
+    Q_ASSERT(bytes.size() <= maxBytes);
+    return bytes;
+}
+
 }  // namespace SettingsFile
+
 
 void SetFrameProvider(FrameProvider provider) { frameProvider() = std::move(provider); }
 

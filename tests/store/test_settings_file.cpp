@@ -2,6 +2,7 @@
 // safe writing.
 
 #include "store/Preferences.h"
+#include "store/PreferencesFile.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
 
@@ -217,6 +218,105 @@ QString Inconsistency() {
         if (P::BoardCategories[c] && c - 15 >= P::nCustomLists)
             return QStringLiteral("board choice of missing list %1").arg(c);
     return QString();
+}
+
+
+// The texts and list choices a read leaves, to compare two reads.
+struct ReadTexts {
+    int lists = 0, listNo = 0;
+    bool selected = false;
+    std::array<bool, 45> board{};
+    std::array<QString, 4> players;
+    std::array<QString, P::MaxCustomList + 1> names;
+    std::array<std::array<QString, P::MaxCustomEntry + 1>, P::MaxCustomList + 1> entries;
+};
+
+std::unique_ptr<ReadTexts> TakeReadTexts() {
+    auto t = std::make_unique<ReadTexts>();
+    t->lists = P::nCustomLists;
+    t->listNo = P::CustomListNo;
+    t->selected = P::CustomListSelected;
+    t->board = P::BoardCategories;
+    t->players = P::PlayerName;
+    t->names = P::CustomListNames;
+    t->entries = P::CustomListStrs;
+    return t;
+}
+
+// `again` is `first` read back: the same text, or, when `first` did not fit
+// in `limit` bytes, a non-empty prefix of it that does. Empty when it holds.
+QString CutOrSame(const QString& first, const QString& again, int limit) {
+    if (Utf8Size(first) <= limit)
+        return again == first ? QString() : QStringLiteral("\"%1\" read back as \"%2\"").arg(first, again);
+    if (Utf8Size(again) > limit || again.isEmpty() || !first.startsWith(again))
+        return QStringLiteral("\"%1\" cut to \"%2\"").arg(first, again);
+    return QString();
+}
+
+QString Differences(const ReadTexts& first, const ReadTexts& again) {
+    if (again.lists != first.lists)
+        return QStringLiteral("%1 lists, then %2").arg(first.lists).arg(again.lists);
+    if (again.listNo != first.listNo || again.selected != first.selected)
+        return QStringLiteral("chosen list changed");
+    if (again.board != first.board) return QStringLiteral("board choices changed");
+    QString d;
+    for (int slot = 0; slot < 4 && d.isEmpty(); ++slot)
+        d = CutOrSame(first.players[slot], again.players[slot], 32767);
+    for (int k = 0; k <= P::MaxCustomList && d.isEmpty(); ++k) {
+        d = CutOrSame(first.names[k], again.names[k], 255);
+        for (int j = 0; j <= P::MaxCustomEntry && d.isEmpty(); ++j)
+            d = CutOrSame(first.entries[k][j], again.entries[k][j], 255);
+    }
+    return d;
+}
+
+// Start with `file`, close, start again, close again: the second start finds
+// what the first found (long texts cut to their field) and the two files
+// written are the same bytes. Empty when it holds.
+QString RoundTripProblem(const QByteArray& file) {
+    StartWith(file);
+    const auto first = TakeReadTexts();
+    const QByteArray written = WriteNow();
+    if (written.isEmpty()) return QStringLiteral("nothing written");
+    StartWith(written);
+    if (P::EnterOptions) return QStringLiteral("written file not found");
+    const QString d = Differences(*first, *TakeReadTexts());
+    if (!d.isEmpty()) return d;
+    if (WriteNow() != written) return QStringLiteral("second write differs");
+    return QString();
+}
+
+// Random texts made to break length fields: characters of 1 to 4 bytes,
+// combining marks, blanks, and characters whose composed form is longer
+// than they are (U+0958 becomes two characters, U+FB2C three).
+QString RandomText(std::mt19937& rng, int maxChars) {
+    static const char32_t alphabet[] = {U'a', U'Z', U' ', U',', U'\u00e9', U'\u00f1', U'e',
+                                        U'\u0301', U'\u0303', U'\u0915', U'\u093c', U'\u0958',
+                                        U'\u095f', U'\ufb2c', U'\ufb1d', U'\U0001F600',
+                                        U'\U0001F1EA', U'\u200d', U'\u00a0'};
+    const int n = std::uniform_int_distribution<int>(0, maxChars)(rng);
+    std::u32string s;
+    for (int i = 0; i < n; ++i)
+        s += alphabet[std::uniform_int_distribution<size_t>(0, std::size(alphabet) - 1)(rng)];
+    return QString::fromStdU32String(s);
+}
+
+// Settings with random texts, written as a settings file (texts of up to
+// 255 bytes are stored as they stand, not in composed form).
+QByteArray RandomSettingsFile(std::mt19937& rng) {
+    auto draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    P::ResetForTest();
+    P::Init();
+    for (QString& name : P::PlayerName) name = RandomText(rng, draw(0, 1) ? 12 : 9000);
+    const int named = draw(0, 31);
+    for (int k = 0; k < named; ++k) {
+        P::CustomListNames[k] = RandomText(rng, 120);
+        for (int j = draw(0, 3); j > 0; --j) P::CustomListStrs[k][draw(0, 500)] = RandomText(rng, 130);
+    }
+    for (int c = 15; c <= 44; ++c) P::BoardCategories[c] = draw(0, 1);
+    P::CustomListSelected = draw(0, 1);
+    P::CustomListNo = draw(-1, 31);
+    return WriteNow();
 }
 
 }  // namespace
@@ -799,17 +899,157 @@ private slots:
         QCOMPARE(back(), stored);
     }
 
-    // Random damage to a valid file: every read ends in a usable state and
-    // what is then written reads back the same.
+    // The cut of a text to its length field.
+    void cutText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        const QString e = QStringLiteral("\u00e9");
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        const QString ka = QStringLiteral("\u0915");
+        const QString kaNukta = QStringLiteral("\u0915\u093c");  // U+0958 composed
+        const QString acute = QStringLiteral("\u0301");
+        QTest::newRow("ASCII that fits") << QStringLiteral("hello") << 255 << QStringLiteral("hello");
+        QTest::newRow("ASCII") << QString(300, QLatin1Char('a')) << 255 << QString(255, QLatin1Char('a'));
+        QTest::newRow("accented Latin") << e.repeated(200) << 255 << e.repeated(127);
+        QTest::newRow("exactly the limit") << QStringLiteral("a") + e.repeated(127) << 255
+                                           << QStringLiteral("a") + e.repeated(127);
+        QTest::newRow("one byte over") << QStringLiteral("ab") + e.repeated(127) << 255
+                                       << QStringLiteral("ab") + e.repeated(126);
+        QTest::newRow("emoji") << smile.repeated(70) << 255 << smile.repeated(63);
+        QTest::newRow("Devanagari and emoji")
+            << ka + smile.repeated(20) + kaNukta.repeated(40) << 255
+            << ka + smile.repeated(20) + kaNukta.repeated(28);
+        QTest::newRow("emoji after Devanagari, small limit")
+            << ka + smile.repeated(5) << 9 << ka + smile;
+        QTest::newRow("combining sequences") << QStringLiteral("e\u0301").repeated(100) << 100
+                                             << QStringLiteral("e\u0301").repeated(33);
+        QTest::newRow("one grapheme wider than the limit")
+            << QStringLiteral("a") + acute.repeated(200) << 255
+            << QStringLiteral("a") + acute.repeated(127);
+        QTest::newRow("blank before a wide grapheme")
+            << QStringLiteral(" a") + acute.repeated(200) << 255
+            << QStringLiteral(" a") + acute.repeated(126);
+        QTest::newRow("character wider than the limit") << smile << 3 << QString();
+        QTest::newRow("wide first character") << smile + QStringLiteral("abc") << 3 << QString();
+        QTest::newRow("empty") << QString() << 255 << QString();
+    }
+
+    void cutText() {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(QString, kept);
+        const QByteArray bytes = P::SettingsFile::Utf8Within(text, limit);
+        QVERIFY(bytes.size() <= limit);
+        QVERIFY(bytes.isValidUtf8());
+        QVERIFY(text.toUtf8().startsWith(bytes));
+        QVERIFY(text.startsWith(QString::fromUtf8(bytes)));
+        QCOMPARE(QString::fromUtf8(bytes), kept);
+    }
+
+    // A list name that grows past its field when read in composed form
+    // keeps its list, entries and board choice through two restarts.
+    void growingListNameKeepsTheList() {
+        const QString grows = QStringLiteral("\u0915") + QString::fromUcs4(U"\U0001F600").repeated(20) +
+                              QStringLiteral("\u0958").repeated(40);
+        QCOMPARE(Utf8Size(grows), 203);
+        QCOMPARE(Utf8Size(TextRules::Normalised(grows)), 323);
+        P::ReadPreferences();
+        P::CustomListNames[0] = grows;
+        P::CustomListNames[1] = QStringLiteral("Ropa");
+        P::nCustomLists = 2;
+        P::CustomListStrs[0][0] = QStringLiteral("n.,cat,el gato,,N");
+        P::CustomListStrs[0][7] = QStringLiteral("n.,dog,el perro,,Y");
+        P::CustomListStrs[1][0] = QStringLiteral("n.,shoe,el zapato,,N");
+        P::BoardCategories[15] = true;
+        P::CustomListSelected = true;
+        P::CustomListNo = 1;
+        QByteArray file = WriteNow();
+        QCOMPARE(file.at(CurrentOffsets().names), char(203));
+
+        // The first start reads the name in composed form, 323 bytes; the
+        // close cuts it to its field; the next two starts find the cut name.
+        QString cutName;
+        for (int start = 1; start <= 3; ++start) {
+            StartWith(file);
+            QCOMPARE(P::nCustomLists, 2);
+            const QString name = P::CustomListNames[0];
+            QVERIFY(!name.isEmpty());
+            QVERIFY(TextRules::Normalised(grows).startsWith(name));
+            if (start == 1) QCOMPARE(Utf8Size(name), 323);
+            else QVERIFY(Utf8Size(name) <= 255);
+            if (start == 3) QCOMPARE(name, cutName);
+            cutName = name;
+            QCOMPARE(P::CustomListStrs[0][0], QStringLiteral("n.,cat,el gato,,N"));
+            QCOMPARE(P::CustomListStrs[0][7], QStringLiteral("n.,dog,el perro,,Y"));
+            QCOMPARE(P::CustomListStrs[1][0], QStringLiteral("n.,shoe,el zapato,,N"));
+            QVERIFY(P::BoardCategories[15]);
+            QVERIFY(P::CustomListSelected);
+            QCOMPARE(P::CustomListNo, 1);
+            file = WriteNow();
+            const int stored = uchar(file.at(CurrentOffsets().names));
+            QVERIFY(stored > 0);
+            if (start > 1) QCOMPARE(stored, Utf8Size(name));
+        }
+    }
+
+    // Every text at its largest: four player names of 32767 bytes and all 31
+    // names and 15531 entries of 255 bytes.
+    void largestFileIsReadWhole() {
+        P::ReadPreferences();
+        for (int slot = 0; slot < 4; ++slot)
+            P::PlayerName[slot] = QString(32767, QLatin1Char(char('p' + slot)));
+        for (int k = 0; k <= P::MaxCustomList; ++k) {
+            P::CustomListNames[k] = QString(255, QLatin1Char(char('A' + k % 26)));
+            for (int j = 0; j <= P::MaxCustomEntry; ++j)
+                P::CustomListStrs[k][j] = QString(255, QLatin1Char(char('a' + (k + j) % 26)));
+        }
+        P::nCustomLists = 30;
+        P::BoardCategories[44] = true;
+        P::CustomListSelected = true;
+        P::CustomListNo = 29;
+        const QByteArray file = WriteNow();
+        QCOMPARE(file.size(), FileSizeWithoutTexts + 4 * 32767 + (31 + 31 * 501) * 255);
+
+        StartWith(file);
+        QVERIFY(!P::EnterOptions);
+        QCOMPARE(P::PlayerName[3], QString(32767, QLatin1Char('s')));
+        QCOMPARE(P::nCustomLists, 30);
+        QCOMPARE(P::CustomListNo, 29);
+        QVERIFY(P::CustomListSelected);
+        QVERIFY(P::BoardCategories[44]);
+        QCOMPARE(P::CustomListStrs[29][500], QString(255, QLatin1Char('a' + (29 + 500) % 26)));
+        QVERIFY(P::CustomListNames[30].isEmpty());  // slot 30 never holds a list
+        QVERIFY(!QFileInfo::exists(SettingsPath() + QStringLiteral(".bad")));
+    }
+
+    // Settings files with random texts: read, write, read, write gives the
+    // same lists and texts (cut where they outgrew their field) and the
+    // same bytes.
+    void randomFilesRoundTrip() {
+        std::mt19937 rng(29u);
+        for (int round = 0; round < 60; ++round) {
+            const QByteArray file = RandomSettingsFile(rng);
+            QVERIFY(!file.isEmpty());
+            const QString problem = RoundTripProblem(file);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
+        }
+    }
+
+    // Random damage to valid files: every read ends in a usable state, and
+    // the round trip from it is stable.
     void fuzzReader() {
         SetRichSettings();
+        P::CustomListNames[2] = QStringLiteral("\u0915\U0001F600\u0958\u0958 \ufb2c");
+        P::CustomListStrs[2][0] = QStringLiteral("n.,\u0958\U0001F600,\u00e9,,N");
+        P::nCustomLists = 3;
         const QByteArray rich = WriteNow();
         const Offsets o = CurrentOffsets();
         std::mt19937 rng(20261212u);
         auto draw = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
 
         for (int round = 0; round < 300; ++round) {
-            QByteArray file = rich;
+            QByteArray file = round % 3 == 2 ? RandomSettingsFile(rng) : rich;
             const int mutations = draw(1, 4);
             for (int m = 0; m < mutations && !file.isEmpty(); ++m) {
                 const int size = static_cast<int>(file.size());
@@ -830,14 +1070,10 @@ private slots:
                 }
             }
             StartWith(file);
-            const QString problem = Inconsistency();
+            QString problem = Inconsistency();
+            if (problem.isEmpty()) problem = RoundTripProblem(file);
             QVERIFY2(problem.isEmpty(),
                      qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
-            const QByteArray written = WriteNow();
-            QVERIFY2(!written.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
-            StartWith(written);
-            QVERIFY(!P::EnterOptions);
-            QVERIFY2(WriteNow() == written, qPrintable(QStringLiteral("round %1").arg(round)));
         }
     }
 };

@@ -3,6 +3,7 @@
 // Spanish forms, selected for crosswords with every filter on all words.
 // The test classes take their set-up and message log from SelectionFixture.
 
+#include "TestSupport.h"
 #include "SelectionFixture.h"
 #include "generation/TestData.h"
 #include "generation/XWords.h"
@@ -20,10 +21,7 @@ namespace PuzzleFixture {
 // the selection; `second`, when given, becomes custom list 1 (category 16).
 // Each word gets its own English form.
 inline void LoadVocabulary(const QStringList& first, const QStringList& second = {}) {
-    Preferences::ResetForTest();
-    XWords::ResetForTest();
-    TestData::ResetForTest();
-    Words::InitWords();
+    TestSupport::ResetAll(TestSupport::Vocabulary::BuiltIn);
     const QStringList lists[2] = {first, second};
     Preferences::nCustomLists = second.isEmpty() ? 1 : 2;
     for (int l = 0; l < Preferences::nCustomLists; ++l) {

@@ -3,6 +3,7 @@
 // records what it was asked and answers as scripted, and the set-up every
 // generation test class shares.
 
+#include "TestSupport.h"
 #include "generation/TestData.h"
 #include "generation/XWords.h"
 #include "store/Preferences.h"
@@ -17,44 +18,10 @@
 
 namespace SelectionFixture {
 
-struct Message {
-    QString text;
-    QString explanation;
-    bool showCancel = false;
-
-    bool operator==(const Message&) const = default;
-};
-
-// A message as QCOMPARE shows it when two message lists differ.
-inline char* toString(const Message& m) {
-    const QString text = QStringLiteral("\"%1\", \"%2\", %3")
-                             .arg(m.text, m.explanation,
-                                  m.showCancel ? QStringLiteral("Cancel") : QStringLiteral("no Cancel"));
-    return qstrdup(text.toUtf8().constData());
-}
-
-// One message and nothing else: QCOMPARE(log_.shown, OnlyMessage(...)).
-inline QList<Message> OnlyMessage(const QString& text, const QString& explanation = {},
-                                  bool showCancel = false) {
-    return {{text, explanation, showCancel}};
-}
-
-// Installs itself as the message box; answers O.K. unless told otherwise.
-struct MessageLog {
-    QList<Message> shown;
-    QList<bool> answers;  // taken in order; O.K. once they run out
-
-    void install() {
-        Preferences::SetMessageHandler([this](const QString& m, const QString& e, bool cancel) {
-            shown.append({m, e, cancel});
-            return answers.isEmpty() ? true : answers.takeFirst();
-        });
-    }
-    void clear() {
-        shown.clear();
-        answers.clear();
-    }
-};
+using TestSupport::Message;
+using TestSupport::MessageLog;
+using TestSupport::OnlyMessage;
+using TestSupport::toString;
 
 // What the generation test classes share; a test class derives from it
 // beside QObject. HOME points at a temporary folder, so no test reads or
@@ -76,16 +43,10 @@ protected:
     static void EndSession() { Preferences::SetMessageHandler({}); }
 };
 
-// Every module back to its start state, with an empty word table.
+// Every module back to its start state, with an empty word table and both
+// filters at "all".
 inline void ResetAll() {
-    Preferences::ResetForTest();
-    TestData::ResetForTest();
-    XWords::ResetForTest();
-    Words::InitCategories();
-    Words::nWords = 0;
-    Words::nFixedWords = 0;
-    Words::InThis.fill(false);
-    Words::Learned.fill(false);
+    TestSupport::ResetAll(TestSupport::Vocabulary::Empty);
     Preferences::Common = 2;
     Preferences::Learned = 2;
 }

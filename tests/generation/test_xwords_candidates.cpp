@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "CrosswordFixture.h"
 #include "generation/XWords.h"
 #include "store/Preferences.h"
@@ -50,11 +51,7 @@ class XWordsCandidatesTest : public QObject {
 
 private slots:
     void init() {
-        Preferences::ResetForTest();
-        XWords::ResetForTest();
-        Words::InitCategories();
-        Words::nWords = 0;
-        Words::nFixedWords = 0;
+        TestSupport::ResetAll(TestSupport::Vocabulary::Empty);
         Preferences::Common = 2;
     }
 

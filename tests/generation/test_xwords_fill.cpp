@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "CrosswordFixture.h"
 #include "generation/TestData.h"
 #include "generation/XWords.h"
@@ -45,9 +46,7 @@ class XWordsFillTest : public QObject {
 
 private slots:
     void init() {
-        Preferences::ResetForTest();
-        XWords::ResetForTest();
-        TestData::ResetForTest();
+        TestSupport::ResetAll(TestSupport::Vocabulary::Empty);
         CrosswordFixture::ClearLists();
     }
 

@@ -2,6 +2,7 @@
 // thousand words (the English-Spanish FreeDict dictionary as custom lists),
 // checked for what every finished crossword must hold.
 
+#include "TestSupport.h"
 #include "generation/TestData.h"
 #include "generation/XWords.h"
 #include "store/Preferences.h"
@@ -108,9 +109,7 @@ private slots:
         const QStringList entries = FreeDictVocabulary::LoadEntries();
         if (entries.isEmpty()) QSKIP("the dict-freedict-eng-spa dictionary is not installed");
         QVERIFY(entries.size() > 3000);
-        Preferences::ResetForTest();
-        XWords::ResetForTest();
-        TestData::ResetForTest();
+        TestSupport::ResetAll(TestSupport::Vocabulary::BuiltIn);
         QCOMPARE(FreeDictVocabulary::LoadAsCustomLists(entries), entries.size());
         Preferences::Common = 2;
         XWords::FillXWordList();

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "CrosswordFixture.h"
 #include "generation/XWords.h"
 #include "tools/template_gen/TemplateRules.h"
@@ -28,7 +29,7 @@ class XWordsTemplatesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { XWords::ResetForTest(); }
+    void init() { TestSupport::ResetAll(); }
 
     void everyTemplateKeepsTheRules_data() {
         QTest::addColumn<int>("sizeIdx");

@@ -1,6 +1,7 @@
 // The controls of the 14 pages: their numbers and kinds, names, places,
 // initial states, limits, keyboard order and bound events.
 
+#include "TestSupport.h"
 #include "screens/Pages.h"
 #include "screens/options_help/OverviewPage.h"
 #include "screens/puzzles/CrosswordPage.h"
@@ -101,7 +102,7 @@ private slots:
     }
 
     void init() {
-        Preferences::ResetForTest();
+        TestSupport::ResetAll();
         window_ = std::make_unique<wndMain>(Screens::CreatePages);
     }
 

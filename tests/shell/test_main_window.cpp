@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "screens/options_help/wndHints.h"
 #include "shell/Canvas.h"
 #include "shell/WindowLayout.h"
@@ -111,8 +112,7 @@ private slots:
     void init() {
         area_ = QRect(0, 22, 1280, 1000);
         Preferences::SetScreenAreaProvider([this] { return area_; });
-        Preferences::ResetForTest();
-        XWords::ResetForTest();
+        TestSupport::ResetAll();
         TestData::WordTests = TestData::Crosswords = TestData::WordGames = TestData::BoardGame = true;
         QFile::remove(settingsPath());
         messages_.clear();

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "store/Preferences.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
@@ -8,7 +9,7 @@ class PreferencesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Preferences::ResetForTest(); }
+    void init() { TestSupport::ResetAll(); }
     void cleanup() { Preferences::SetScreenAreaProvider({}); }
 
     void textSizeBeforeSettingsAreRead() { QCOMPARE(Preferences::MainFont, 14); }

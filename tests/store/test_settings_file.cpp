@@ -1,6 +1,7 @@
 // The settings file: byte layout, checks on reading, damaged and cut files,
 // safe writing.
 
+#include "TestSupport.h"
 #include "store/Preferences.h"
 #include "store/PreferencesFile.h"
 #include "store/TextRules.h"
@@ -338,7 +339,7 @@ private slots:
         QVERIFY(SettingsPath().startsWith(home_->path()));
         P::SetScreenAreaProvider([] { return QRect(0, 22, 1280, 800); });
         P::SetFrameProvider(nullptr);
-        P::ResetForTest();
+        TestSupport::ResetAll();
     }
 
     void cleanup() { home_.reset(); }

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "store/Preferences.h"
 #include "store/Words.h"
 
@@ -16,9 +17,8 @@ private:
 
 private slots:
     void init() {
-        Preferences::ResetForTest();
+        TestSupport::ResetAll(TestSupport::Vocabulary::BuiltIn);
         clearCustomLists();
-        Words::InitWords();
         Words::InitCustom();
     }
 

@@ -1,5 +1,6 @@
 // Runs the template generator on a small budget and checks what it makes.
 
+#include "TestSupport.h"
 #include "generation/XWords.h"
 #include "store/Preferences.h"
 #include "tools/template_gen/TemplateRules.h"
@@ -37,8 +38,7 @@ private slots:
         QCOMPARE(lines.size(), 4);
 
         // The same vocabulary, in this process, for the fill check.
-        Preferences::ResetForTest();
-        XWords::ResetForTest();
+        TestSupport::ResetAll(TestSupport::Vocabulary::BuiltIn);
         FreeDictVocabulary::LoadAsCustomLists(entries);
         Preferences::Common = 2;
         XWords::FillXWordList();

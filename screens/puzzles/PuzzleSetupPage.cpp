@@ -1,9 +1,13 @@
 #include "screens/puzzles/PuzzleSetupPage.h"
 
 #include "shell/Canvas.h"
+#include "shell/Graphics.h"
 #include "shell/UpDownArrows.h"
 #include "shell/wndMain.h"
+#include "store/Preferences.h"
 
+#include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -12,6 +16,28 @@ struct Choice {
     QRect rect;
     const char* caption;
 };
+
+// The widest text a spinner strip shows, caption and value.
+const QString SpinnerSample = QStringLiteral("  Grid Size  19 x 19 ");
+
+// A radio button sized for its group's widest caption at the page's text size.
+void SizeRadio(QRadioButton* b, const QFontMetrics& fm, int textSize, const QString& reference) {
+    SetControlFont(b, textSize);
+    b->resize(fm.horizontalAdvance(reference) + 20, fm.height() + 2);
+}
+
+void SizeGroup(const std::vector<QRadioButton*>& group, const QFontMetrics& fm, int textSize,
+               const QString& reference) {
+    for (QRadioButton* b : group) SizeRadio(b, fm, textSize, reference);
+}
+
+// Places the members of a group on their frame canvas, whose children they are.
+void PlaceGroup(QWidget* frame, const QRect& rect, const std::vector<QRadioButton*>& group,
+                const QPoint* at) {
+    frame->setGeometry(rect);
+    for (size_t i = 0; i < group.size(); ++i) group[i]->move(at[i] - rect.topLeft());
+}
+
 }  // namespace
 
 PuzzleSetupPage::PuzzleSetupPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
@@ -71,13 +97,153 @@ PuzzleSetupPage::PuzzleSetupPage(wndMain& main, QWidget* parent) : FormPage(main
 
 void PuzzleSetupPage::UpdateScreen(int) { UpdateMainScreen(); }
 
-void PuzzleSetupPage::UpdateMainScreen() {}
+QFont PuzzleSetupPage::PageFont() const {
+    QFont font(ProgramFontFamily());
+    font.setPixelSize(Preferences::MainFont > 0 ? Preferences::MainFont : 1);
+    return font;
+}
 
-void PuzzleSetupPage::MainCanvas_Paint(Graphics&) {}
-bool PuzzleSetupPage::MainCanvas_MouseDown(int, int) { return false; }
-void PuzzleSetupPage::MainrbCustom_Action(int) {}
-void PuzzleSetupPage::MainrbX_Action(int) {}
-void PuzzleSetupPage::MainrbWG_Action(int) {}
-void PuzzleSetupPage::MainrbCommon_Action(int) {}
-void PuzzleSetupPage::MainrbLearned_Action(int) {}
-void PuzzleSetupPage::MainbnStart_Action() {}
+bool PuzzleSetupPage::StandardCrossword() const {
+    return Main.Crosswords && MainrbX[1]->isChecked();
+}
+
+void PuzzleSetupPage::UpdateMainScreen() {
+    const int textSize = Preferences::MainFont;
+    const QFontMetrics fm(PageFont());
+    const bool crosswords = Main.Crosswords;
+
+    MainRectWG->setVisible(!crosswords);
+    MainRectX->setVisible(crosswords);
+    for (int i = 0; i < 4; ++i) {
+        MainrbWG[i]->setVisible(!crosswords);
+        MainrbX[i]->setVisible(crosswords);
+    }
+
+    for (QRadioButton* b : MainrbCustom) SizeRadio(b, fm, textSize, b->text());
+    Choose(MainrbCustom, Preferences::CustomListSelected ? 1 : 0);
+    if (crosswords)
+        Choose(MainrbX, Preferences::XWordIdx);
+    else
+        Choose(MainrbWG, Preferences::WordGameIdx);
+    SizeGroup(MainrbX, fm, textSize, MainrbX[0]->text());
+    SizeGroup(MainrbWG, fm, textSize, MainrbWG[3]->text());
+    SizeGroup(MainrbCommon, fm, textSize, MainrbCommon[0]->text());
+    Choose(MainrbCommon, Preferences::Common);
+    SizeGroup(MainrbLearned, fm, textSize, MainrbLearned[1]->text());
+    Choose(MainrbLearned, Preferences::Learned);
+    // The page never opens offering the common-words filter to custom lists,
+    // which ignore it.
+    SetCommonShown(
+        SetupLayout::CommonFilterShown(Preferences::CustomListSelected, StandardCrossword()));
+
+    for (int i = 0; i < 3; ++i) {
+        Main.SpinCanvas[i]->setVisible(crosswords);
+        Main.Spinner[i]->setVisible(crosswords);
+        if (crosswords)
+            Main.SpinCanvas[i]->resize(Main.Spinner[i]->width() + fm.horizontalAdvance(SpinnerSample),
+                                       Main.SpinCanvas[i]->height());
+    }
+
+    MainbnStart->setText(crosswords ? QStringLiteral("Start the crossword")
+                                    : QStringLiteral("Start the game"));
+    SetControlFont(MainbnStart, textSize);
+    MainbnStart->resize(fm.horizontalAdvance(MainbnStart->text()) + 68, fm.height() + 6);
+
+    LayOut();
+    Repaint();
+}
+
+SetupLayout::Geometry PuzzleSetupPage::PageGeometry() const {
+    const QFontMetrics fm(PageFont());
+    SetupLayout::Inputs in;
+    in.canvas = size();
+    in.textHeight = fm.height();
+    in.headHeight = Main.HeadHeight;
+    in.crosswords = Main.Crosswords;
+    in.standard = StandardCrossword();
+    in.commonShown = !MainrbCommon[0]->isHidden();
+    in.customLists = Preferences::CustomListSelected;
+    in.nCustomLists = Preferences::nCustomLists;
+    const auto columns =
+        SetupLayout::PickerCells(SetupLayout::SelectionFromSettings(), Preferences::nCustomLists);
+    in.secondColumnRows = columns.size() > 1 ? columns[1].rows : 0;
+    in.rbX = MainrbX[0]->size();
+    in.rbWG = MainrbWG[3]->size();
+    in.rbCommon = MainrbCommon[0]->size();
+    in.rbLearned = MainrbLearned[0]->size();
+    in.rbCustom0 = MainrbCustom[0]->size();
+    in.rbCustom1 = MainrbCustom[1]->size();
+    for (int i = 0; i < 3; ++i) {
+        in.spinCanvas[i] = Main.SpinCanvas[i]->size();
+        in.spinner[i] = Main.Spinner[i]->size();
+    }
+    in.start = MainbnStart->size();
+    in.stringWidth = [fm](const QString& text) { return fm.horizontalAdvance(text); };
+    return SetupLayout::Compute(in);
+}
+
+void PuzzleSetupPage::LayOut() {
+    const SetupLayout::Geometry g = PageGeometry();
+    MainCanvas->setGeometry(rect());
+
+    if (Main.Crosswords) {
+        PlaceGroup(MainRectX, g.rectX, MainrbX, g.rbX.data());
+        for (int i = 0; i < 3; ++i) {
+            Main.SpinCanvas[i]->move(g.spinCanvas[i]);
+            Main.Spinner[i]->move(g.spinner[i]);
+        }
+    } else {
+        PlaceGroup(MainRectWG, g.rectWG, MainrbWG, g.rbWG.data());
+    }
+
+    PlaceGroup(MainRectCommon, g.rectCommon, MainrbCommon, g.rbCommon.data());
+    PlaceGroup(MainRectLearned, g.rectLearned, MainrbLearned, g.rbLearned.data());
+    for (QRadioButton* b : MainrbLearned) b->setVisible(g.learnedShown);
+
+    MainbnStart->move(g.start);
+
+    for (int i = 0; i < 2; ++i) {
+        MainrbCustom[i]->setVisible(g.customShown);
+        if (g.customShown) MainrbCustom[i]->move(g.rbCustom[i]);
+    }
+    WriteHitRecord(g.hit);
+}
+
+void PuzzleSetupPage::resizeEvent(QResizeEvent* event) {
+    FormPage::resizeEvent(event);
+    LayOut();
+}
+
+void PuzzleSetupPage::WriteHitRecord(const SetupLayout::HitRecord& hit) {
+    for (int k = 0; k <= SetupLayout::PickerRows; ++k) Main.RowStartPos[k] = hit.rows[k];
+    for (int k = 0; k < 3; ++k) Main.ColStartPos[k] = hit.cols[k];
+}
+
+SetupLayout::HitRecord PuzzleSetupPage::HitRecord() const {
+    SetupLayout::HitRecord hit;
+    for (int k = 0; k <= SetupLayout::PickerRows; ++k) hit.rows[k] = Main.RowStartPos[k];
+    for (int k = 0; k < 3; ++k) hit.cols[k] = Main.ColStartPos[k];
+    return hit;
+}
+
+void PuzzleSetupPage::SetCommonShown(bool shown) {
+    for (QRadioButton* b : MainrbCommon) b->setVisible(shown);
+}
+
+void PuzzleSetupPage::Repaint() { MainCanvas->update(); }
+
+void PuzzleSetupPage::Choose(const std::vector<QRadioButton*>& group, int index) {
+    if (index >= 0 && index < static_cast<int>(group.size())) {
+        group[index]->setChecked(true);
+        return;
+    }
+    // A stored choice that names no member shows none.
+    QButtonGroup* buttons = group.front()->group();
+    buttons->setExclusive(false);
+    for (QRadioButton* b : group) b->setChecked(false);
+    buttons->setExclusive(true);
+}
+
+int PuzzleSetupPage::Chosen(const std::vector<QRadioButton*>& group) {
+    return group.front()->group()->checkedId();
+}

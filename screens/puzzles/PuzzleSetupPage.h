@@ -2,9 +2,16 @@
 // Page 2: the setup page shared by crosswords and word searches (screen 2)
 // and the word games (screen 6). Its spinners are members 0 to 2 of the main
 // window's families SpinCanvas and Spinner.
+//
+// One geometry (SetupLayout::Compute) serves the whole page: the update
+// routine, a resize and a change of puzzle type or category source place the
+// controls from it (LayOut); the paint draws from it and records the picker's
+// hit area, which the mouse handler tests.
 
+#include "screens/puzzles/SetupLayout.h"
 #include "shell/FormPage.h"
 
+#include <QFont>
 #include <vector>
 
 class QPushButton;
@@ -18,6 +25,7 @@ public:
     explicit PuzzleSetupPage(wndMain& main, QWidget* parent = nullptr);
 
     void UpdateScreen(int screenNo) override;
+    void SpinnerStepped(int index) override;
     void UpdateMainScreen();
 
     Canvas* MainCanvas = nullptr;
@@ -40,4 +48,27 @@ public:
     void MainrbCommon_Action(int index);
     void MainrbLearned_Action(int index);
     void MainbnStart_Action();
+
+    // The page's geometry for its current size, text size, controls and
+    // choices.
+    SetupLayout::Geometry PageGeometry() const;
+    // Places the page's controls from the geometry.
+    void LayOut();
+    // Screen 2 with the standard crossword chosen: every category is used
+    // and the learned-words filter does not apply.
+    bool StandardCrossword() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QFont PageFont() const;
+    void WriteHitRecord(const SetupLayout::HitRecord& hit);
+    SetupLayout::HitRecord HitRecord() const;
+    void SetCommonShown(bool shown);
+    void Repaint();
+    // Turns on member `index` of a radio group from code (no Action), or no
+    // member when the index names none; and the member that is on, -1 none.
+    static void Choose(const std::vector<QRadioButton*>& group, int index);
+    static int Chosen(const std::vector<QRadioButton*>& group);
 };

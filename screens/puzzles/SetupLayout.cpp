@@ -1,5 +1,6 @@
 #include "screens/puzzles/SetupLayout.h"
 
+#include "store/Preferences.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
 
@@ -180,6 +181,18 @@ Geometry Compute(const Inputs& in) {
                whole(g.BY + in.headHeight + (g.H2 - in.start.height() - in.headHeight) / 2.0)};
     stepThree(in, g);
     return g;
+}
+
+Selection SelectionFromSettings() {
+    return {Preferences::CustomListSelected, Preferences::SelectedCategory,
+            Preferences::SelectedSubCategory, Preferences::AllSelected};
+}
+
+void SaveSelection(const Selection& s) {
+    Preferences::CustomListSelected = s.customLists;
+    Preferences::SelectedCategory = s.category;
+    Preferences::SelectedSubCategory = s.subCategory;
+    Preferences::AllSelected = s.allSelected;
 }
 
 std::vector<ColumnCells> PickerCells(const Selection& s, int nCustomLists) {

@@ -102,6 +102,10 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 };
 
+// The selection held in the settings, and back.
+Selection SelectionFromSettings();
+void SaveSelection(const Selection& s);
+
 // The cells of one picker column (an item text, each item followed by ">")
 // and the row of the chosen entry, -1 for none.
 struct ColumnCells {

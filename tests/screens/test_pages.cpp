@@ -75,7 +75,7 @@ class PagesTest : public QObject {
     QTemporaryDir home_;
     std::unique_ptr<wndMain> window_;
 
-    FormPage* page(int pageNo) { return dynamic_cast<FormPage*>(window_->PageList[pageNo]); }
+    FormPage* page(int pageNo) { return dynamic_cast<FormPage*>(window_->PageAt(static_cast<PageNo>(pageNo))); }
 
     template <typename T = QWidget>
     T* control(const QString& name, int index = -1) {
@@ -486,7 +486,7 @@ private slots:
         QFETCH(int, customCol);
         QFETCH(QString, focus);
         showPage(13);
-        window_->PageList[6]->findChild<TextField*>("bg0edPlayer(0)")->setText("Ana");
+        window_->PageAt(PageBoardSetup)->findChild<TextField*>("bg0edPlayer(0)")->setText("Ana");
         window_->CustomCol = customCol;
         window_->ShowScreen(screenNo);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
@@ -494,18 +494,18 @@ private slots:
     }
 
     void noFocusControlOutsideTheTypingScreens() {
-        QCOMPARE(window_->PageList[3]->FocusControl(5), nullptr);   // word search
+        QCOMPARE(window_->PageAt(PageCrossword)->FocusControl(5), nullptr);   // word search
         for (int column : {-1, 4}) {
             window_->CustomCol = column;
-            QCOMPARE(window_->PageList[9]->FocusControl(14), nullptr);
+            QCOMPARE(window_->PageAt(PageListEditor)->FocusControl(14), nullptr);
         }
         window_->CustomCol = 0;
-        QCOMPARE(window_->PageList[9]->FocusControl(14), control("cl1Edit"));
-        QCOMPARE(window_->PageList[0]->FocusControl(0), nullptr);
+        QCOMPARE(window_->PageAt(PageListEditor)->FocusControl(14), control("cl1Edit"));
+        QCOMPARE(window_->PageAt(PageWordLists)->FocusControl(0), nullptr);
     }
 
     void listEditorHoldsChangesWhileSaveIsEnabled() {
-        Page* editor = window_->PageList[9];
+        Page* editor = window_->PageAt(PageListEditor);
         auto* save = control<QPushButton>("cl1bnSave");
         save->setEnabled(false);
         QVERIFY(!editor->HasUnsavedChanges());
@@ -514,7 +514,7 @@ private slots:
     }
 
     void windowSizePresetFollowsTheWindow() {
-        Page* options = window_->PageList[10];
+        Page* options = window_->PageAt(PageOptions);
         options->WindowResized(1, 450);
         QVERIFY(control<QRadioButton>("op0rbScreen", 1)->isChecked());
         options->WindowResized(2, 500);
@@ -522,7 +522,7 @@ private slots:
         QVERIFY(!control<QRadioButton>("op0rbScreen", 1)->isChecked());
         options->WindowResized(-1, 500);
         for (int i = 0; i < 3; ++i) QVERIFY(!control<QRadioButton>("op0rbScreen", i)->isChecked());
-        window_->PageList[13]->WindowResized(-1, 420);
+        window_->PageAt(PageOverview)->WindowResized(-1, 420);
         QCOMPARE(control("ovFontCanvas")->width(), 420);
     }
 };

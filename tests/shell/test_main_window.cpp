@@ -61,7 +61,7 @@ PageSet RecordingPages(wndMain& main) {
     return pages;
 }
 
-RecordingPage* PageOf(wndMain& w, int pageNo) { return static_cast<RecordingPage*>(w.PageList[pageNo]); }
+RecordingPage* PageOf(wndMain& w, int pageNo) { return static_cast<RecordingPage*>(w.PageAt(static_cast<PageNo>(pageNo))); }
 
 QRgb PixelOf(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
 

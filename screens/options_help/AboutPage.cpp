@@ -1,9 +1,14 @@
 #include "screens/options_help/AboutPage.h"
 
+#include "screens/options_help/PageText.h"
 #include "shell/Canvas.h"
+#include "shell/Graphics.h"
 #include "shell/Pictures.h"
+#include "shell/wndMain.h"
+#include "store/Preferences.h"
 
 #include <QLabel>
+#include <QStackedWidget>
 
 AboutPage::AboutPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     ab0Canvas = AddCanvas("ab0Canvas", -1, this, {78, 97, 100, 100});
@@ -13,6 +18,26 @@ AboutPage::AboutPage(wndMain& main, QWidget* parent) : FormPage(main, Number, pa
 
 void AboutPage::UpdateScreen(int) { UpdateABScreen(); }
 
-void AboutPage::UpdateABScreen() {}
+// Lays the page out for the page panel's size and the text size, and puts
+// the icon in its place.
+void AboutPage::UpdateABScreen() {
+    const QFontMetrics metrics = PageMetrics(Preferences::MainFont);
+    ab0Canvas->setGeometry(0, 0, Main.Pages->width(), Main.Pages->height());
+    SetControlFont(ab0Canvas, Preferences::MainFont);
+    lines_ = AboutLayout::Lines(Preferences::Version, Preferences::VersionDate);
+    AboutLayout::Input in;
+    in.Canvas = ab0Canvas->size();
+    in.TextHeight = metrics.height();
+    for (int i = 0; i < 4; ++i) in.LineWidths[i] = metrics.horizontalAdvance(lines_[i]);
+    in.Logo = ab0Logo->size();
+    layout_ = AboutLayout::LayOut(in);
+    ab0Logo->move(layout_.Logo.topLeft());
+}
 
-void AboutPage::ab0Canvas_Paint(Graphics&) {}
+void AboutPage::ab0Canvas_Paint(Graphics& g) {
+    g.SetForeColor(Main.ColorBox);
+    g.FillRect(0, 0, ab0Canvas->width(), ab0Canvas->height());
+    g.SetForeColor(QColor(0, 0, 0));
+    g.SetTextSize(Preferences::MainFont);
+    for (int i = 0; i < 4; ++i) g.DrawString(lines_[i], layout_.Lines[i].x(), layout_.Lines[i].y());
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Page 12: the about page (screen 17).
 
+#include "screens/options_help/AboutLayout.h"
 #include "shell/FormPage.h"
 
 class QLabel;
@@ -19,4 +20,11 @@ public:
     QLabel* ab0Logo = nullptr;   // the application's icon
 
     void ab0Canvas_Paint(Graphics& g);
+
+    // Where the update routine put everything; the paint draws from it.
+    const AboutLayout::Geometry& Layout() const { return layout_; }
+
+private:
+    std::array<QString, 4> lines_;
+    AboutLayout::Geometry layout_;
 };

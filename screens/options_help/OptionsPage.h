@@ -2,6 +2,7 @@
 // Page 10: the options (screen 15). Its text-size spinner is member 3 of the
 // main window's families SpinCanvas and Spinner.
 
+#include "screens/options_help/OptionsLayout.h"
 #include "shell/FormPage.h"
 
 #include <vector>
@@ -30,4 +31,12 @@ public:
     void op0rbScreen_Action(int index);
     void op0cbOverview_Action();
     void op0bnSearch_Action();
+
+    // Where the update routine put everything; the paint draws from it.
+    const OptionsLayout::Geometry& Layout() const { return layout_; }
+
+private:
+    QWidget* SpinCanvas3() const;
+    QWidget* Spinner3() const;
+    OptionsLayout::Geometry layout_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Page 13: the overview shown at start (screen 19).
 
+#include "screens/options_help/OverviewLayout.h"
 #include "shell/FormPage.h"
 
 class QPushButton;
@@ -22,4 +23,12 @@ public:
 
     void ovCanvas_Paint(Graphics& g);
     void ovbnContinue_Action();
+
+    // Where the update routine put everything; the paint draws from it.
+    const OverviewLayout::Geometry& Layout() const { return layout_; }
+    const std::array<QString, OverviewLayout::LastRow + 1>& Rows() const { return rows_; }
+
+private:
+    std::array<QString, OverviewLayout::LastRow + 1> rows_;
+    OverviewLayout::Geometry layout_;
 };

@@ -81,7 +81,7 @@ TestWindow::TestWindow(const WindowOptions& options) {
     if (!Preferences::WritePreferences()) return;
     Preferences::ResetForTest();
 
-    window_ = std::make_unique<wndMain>(Screens::CreatePages);
+    window_ = std::make_unique<wndMain>(options.pages ? options.pages : PageFactory(Screens::CreatePages));
     window_->HelpWindows = Screens::CreateHelpWindows();
     window_->show();
     window_->activateWindow();

@@ -78,6 +78,7 @@ struct WindowOptions {
     QString customLists;    // a fixture file name; "" for the built-in words only
     QSize size{1000, 678};  // the window's content size
     int mainFont = 16;      // text size of the pages
+    PageFactory pages{};    // the window's pages; empty for the program's own
 };
 
 // The program's main window, opened as the program opens it: settings read

@@ -57,6 +57,16 @@ QPoint cellFill(const wndMain& main, int column, int row) {
     return {main.ColStartPos[column] + 4, int(main.RowStartPos[row] + rh / 2)};
 }
 
+// A click in the middle of picker cell (column, row) of the setup page.
+void clickCell(TestWindow& w, int column, int row) {
+    QTest::mouseClick(w.page<PuzzleSetupPage>()->MainCanvas, Qt::LeftButton, {},
+                      cellCentre(w.main(), column, row));
+}
+
+// What a game's Start says of the five-word list.
+const QString FiveWordsRefused =
+    QStringLiteral("There are only 5 words that satisfy the selected options.\r\rRequest canceled");
+
 // Counts the paints of a whole canvas (a button on it that redraws itself
 // repaints only the canvas under it).
 struct PaintCounter : QObject {
@@ -306,7 +316,7 @@ private slots:
         Canvas* canvas = p->MainCanvas;
         const QColor selected(0x00, 0x80, 0xFF);
 
-        QTest::mouseClick(canvas, Qt::LeftButton, {}, cellCentre(w.main(), 0, 5));  // Food
+        clickCell(w, 0, 5);  // Food
         QCOMPARE(Preferences::SelectedCategory, 5);
         QCOMPARE(Preferences::SelectedSubCategory, 7);  // Food's "All"
         QVERIFY(Preferences::AllSelected);
@@ -315,7 +325,7 @@ private slots:
         QCOMPARE(image.pixelColor(cellFill(w.main(), 1, 7)), selected);
         QVERIFY(image.pixelColor(cellFill(w.main(), 0, 3)) != selected);
 
-        QTest::mouseClick(canvas, Qt::LeftButton, {}, cellCentre(w.main(), 1, 2));  // Fruit
+        clickCell(w, 1, 2);  // Fruit
         QCOMPARE(Preferences::SelectedSubCategory, 2);
         QVERIFY(!Preferences::AllSelected);
         image = canvas->grab().toImage();
@@ -353,7 +363,7 @@ private slots:
         QCOMPARE(counter.paints, 0);
 
         // A click that changes the choice does repaint.
-        QTest::mouseClick(p->MainCanvas, Qt::LeftButton, {}, cellCentre(m, 0, 4));
+        clickCell(w, 0, 4);
         QTest::qWait(50);
         QCOMPARE(Preferences::SelectedCategory, 4);
         QVERIFY(counter.paints > 0);
@@ -379,7 +389,7 @@ private slots:
         clickRadio(p->MainrbX[0]);
         QVERIFY(p->MainrbCustom[0]->isVisible());
         for (QRadioButton* b : p->MainrbLearned) QVERIFY(b->isVisible());
-        QTest::mouseClick(p->MainCanvas, Qt::LeftButton, {}, cellCentre(w.main(), 0, 6));
+        clickCell(w, 0, 6);
         QCOMPARE(Preferences::SelectedCategory, 6);
     }
 
@@ -395,7 +405,7 @@ private slots:
         const QImage image = p->MainCanvas->grab().toImage();
         for (int row = 0; row < 15; ++row)
             QCOMPARE(image.pixelColor(cellFill(w.main(), 0, row)), w->ColorBox);
-        QTest::mouseClick(p->MainCanvas, Qt::LeftButton, {}, cellCentre(w.main(), 0, 0));
+        clickCell(w, 0, 0);
         QCOMPARE(Preferences::SelectedCategory, 15);
 
         QTest::mouseClick(p->MainbnStart, Qt::LeftButton);
@@ -419,7 +429,7 @@ private slots:
             for (int y = box.top(); y < box.bottom(); y += 3)
                 QVERIFY(image.pixelColor(x, y) != QColor(0x00, 0x80, 0xFF));
         // A category click mends it.
-        QTest::mouseClick(p->MainCanvas, Qt::LeftButton, {}, cellCentre(w.main(), 0, 1));
+        clickCell(w, 0, 1);
         QCOMPARE(Preferences::SelectedCategory, 1);
         QCOMPARE(Preferences::SelectedSubCategory, 0);
     }
@@ -515,9 +525,7 @@ private slots:
         calls.clear();
         auto* p = w.page<PuzzleSetupPage>();
         QTest::mouseClick(p->MainbnStart, Qt::LeftButton);
-        QCOMPARE(w.log.shown,
-                 TestSupport::OnlyMessage(QStringLiteral(
-                     "There are only 5 words that satisfy the selected options.\r\rRequest canceled")));
+        QCOMPARE(w.log.shown, TestSupport::OnlyMessage(FiveWordsRefused));
         QCOMPARE(w->ThisScreen, ScreenGameSetup);
         QCOMPARE(calls, QStringList{});
         QVERIFY(p->MainrbWG[2]->isChecked());
@@ -535,9 +543,9 @@ private slots:
         clickSpinner(w.main(), 2, true);
         QCOMPARE(Preferences::nSearchWords, 16);
         clickRadio(p->MainrbCustom[1]);
-        QTest::mouseClick(p->MainCanvas, Qt::LeftButton, {}, cellCentre(w.main(), 0, 1));
+        clickCell(w, 0, 1);
         QCOMPARE(Preferences::SelectedCategory, 16);
-        QTest::mouseClick(p->MainCanvas, Qt::LeftButton, {}, cellCentre(w.main(), 0, 0));
+        clickCell(w, 0, 0);
         QCOMPARE(Preferences::SelectedCategory, 15);  // "Twenty"
         QTest::mouseClick(p->MainbnStart, Qt::LeftButton);
         QCOMPARE(w.log.shown, QList<TestSupport::Message>{});
@@ -556,12 +564,10 @@ private slots:
         auto* p = w.page<PuzzleSetupPage>();
         clickRadio(p->MainrbWG[0]);
         clickRadio(p->MainrbCustom[1]);
-        QTest::mouseClick(p->MainCanvas, Qt::LeftButton, {}, cellCentre(w.main(), 0, 1));
+        clickCell(w, 0, 1);
         QCOMPARE(Preferences::SelectedCategory, 16);  // "Five"
         QTest::mouseClick(p->MainbnStart, Qt::LeftButton);
-        QCOMPARE(w.log.shown,
-                 TestSupport::OnlyMessage(QStringLiteral(
-                     "There are only 5 words that satisfy the selected options.\r\rRequest canceled")));
+        QCOMPARE(w.log.shown, TestSupport::OnlyMessage(FiveWordsRefused));
         QCOMPARE(w->ThisScreen, ScreenGameSetup);
         QCOMPARE(w->Pages->currentIndex(), int(PagePuzzleSetup));
     }

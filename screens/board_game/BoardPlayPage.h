@@ -2,6 +2,8 @@
 // Page 7: the board-game play (screen 12). Its answer fields are members 20
 // and 21 of the main window's family AllEdit.
 
+#include "screens/board_game/BoardGame.h"
+#include "screens/board_game/BoardLayout.h"
 #include "shell/FormPage.h"
 
 #include <vector>
@@ -20,6 +22,15 @@ public:
     void UpdateBG1Screen();
     void bgTimer_Action() override;
 
+    // The game shown on this page; the setup page's Start fills it.
+    BoardGameState Game;
+    // After a successful Start: the play screen, with the dice rolling.
+    void BeginGame();
+    // Every rectangle of the page at the canvas's current size and the game's state.
+    PlayLayout Layout() const;
+    // Marks the typed answer (Submit, or Return in the answer field).
+    void BGSubmit();
+
     Canvas* bg1Canvas = nullptr;
     std::vector<QProgressBar*> bg1pb;   // the score bars of players 0 to 3
     Canvas* bg1CanvasDice = nullptr;
@@ -34,4 +45,12 @@ public:
     void bg1bnNew_Action();
     void bg1bnContinue_Action();
     void bg1bnSubmit_Action();
+
+private:
+    // Shows the controls of the game's state, gives each score bar its
+    // player's score, places every control from the layout and repaints.
+    void ShowState();
+    void PaintBoard(Graphics& g, const PlayLayout& l);
+    void PaintPanel(Graphics& g, const PlayLayout& l);
+    QString ScoreText(int k) const;
 };

@@ -2,6 +2,7 @@
 // Page 6: the board-game setup (screen 11). Its target-point spinners are
 // members 4 to 7 of the main window's families SpinCanvas and Spinner.
 
+#include "screens/board_game/BoardLayout.h"
 #include "shell/FormPage.h"
 
 #include <vector>
@@ -19,6 +20,8 @@ public:
     void UpdateScreen(int screenNo) override;
     QWidget* FocusControl(int screenNo) override;
     void UpdateBG0Screen();
+    // Every rectangle of the page at the canvas's current size.
+    SetupLayout Layout() const;
 
     Canvas* bg0Canvas = nullptr;
     std::vector<TextField*> bg0edPlayer;   // the names of players 0 to 3

@@ -23,17 +23,17 @@ QRect Sized(int left, int top, int width, int height) {
 // ---------------------------------------------------------------------------
 // The setup page
 
-int CategoryColumns(int customLists) {
+int BoardCategoryColumns(int customLists) {
     if (customLists < 1) return 1;
     return customLists <= 15 ? 2 : 3;
 }
 
-QRect SetupLayout::Column(int c) const {
+QRect BoardSetupLayout::Column(int c) const {
     return QRect(ColEdges[size_t(c)], RowEdges[0], CatColWidth, CategoryRows * CatRowHeight);
 }
 
-SetupLayout LayOutSetup(const SetupLayoutInput& in) {
-    SetupLayout l;
+BoardSetupLayout LayOutBoardSetup(const BoardSetupInput& in) {
+    BoardSetupLayout l;
     const int W = in.Width;
     const int H = in.Height;
     const int HH = in.HeadHeight;
@@ -61,7 +61,7 @@ SetupLayout LayOutSetup(const SetupLayoutInput& in) {
     l.Box[3] = QRect(rightX, bottomY, l.RightWidth, l.BottomHeight);
 
     // Box 1: the category grid.
-    l.CatColumns = CategoryColumns(in.CustomLists);
+    l.CatColumns = BoardCategoryColumns(in.CustomLists);
     l.CatRowHeight = std::max(0, (l.TopHeight - HH - 10) / CategoryRows);
     l.GridMargin = (l.TopHeight - HH - CategoryRows * l.CatRowHeight) / 2;
     l.CatColWidth = std::max(0, (l.LeftWidth - 2 * l.GridMargin) / l.CatColumns);
@@ -97,7 +97,7 @@ SetupLayout LayOutSetup(const SetupLayoutInput& in) {
     return l;
 }
 
-int CategorySlotAt(const SetupLayout& l, int x, int y) {
+int BoardCategorySlotAt(const BoardSetupLayout& l, int x, int y) {
     if (l.CatRowHeight < 1 || l.CatColWidth < 1) return -1;
     if (y < l.RowEdges[0] || y >= l.RowEdges[CategoryRows]) return -1;
     if (x < l.ColEdges[0] || x >= l.ColEdges[size_t(l.CatColumns)]) return -1;
@@ -109,20 +109,20 @@ int CategorySlotAt(const SetupLayout& l, int x, int y) {
 // ---------------------------------------------------------------------------
 // The play page
 
-QPoint PlayLayout::Place(int p) {
+QPoint BoardPlayLayout::Place(int p) {
     if (p <= 16) return {p, 0};
     if (p < 32) return {16, p - 16};
     if (p <= 48) return {48 - p, 16};
     return {0, 64 - p};
 }
 
-QRect PlayLayout::Square(int p) const {
+QRect BoardPlayLayout::Square(int p) const {
     const QPoint place = Place(p);
     return QRect(BoardLeft + place.x() * SquareSize, BoardTop + place.y() * SquareSize, SquareSize,
                  SquareSize);
 }
 
-int PlayLayout::OptionAt(int x, int y) const {
+int BoardPlayLayout::OptionAt(int x, int y) const {
     for (int k = 0; k < 2; ++k)
         if (OptionBox[size_t(k)].Contains(x, y) || OptionSquare[size_t(k)].Contains(x, y)) return k;
     return -1;
@@ -131,7 +131,7 @@ int PlayLayout::OptionAt(int x, int y) const {
 namespace {
 
 // The board and the side column.
-void layOutBoard(const PlayLayoutInput& in, PlayLayout& l) {
+void layOutBoard(const BoardPlayInput& in, BoardPlayLayout& l) {
     const int W = in.Width;
     const int H = in.Height;
     const int HH = in.HeadHeight;
@@ -197,12 +197,12 @@ void layOutBoard(const PlayLayoutInput& in, PlayLayout& l) {
 }
 
 // The arrow beside option square p, pointing at it.
-PlacedArrow arrowFor(const PlayLayoutInput& in, const PlayLayout& l, int p) {
+BoardPlacedArrow arrowFor(const BoardPlayInput& in, const BoardPlayLayout& l, int p) {
     const int X = l.BoardLeft;
     const int Y = l.BoardTop;
     const int S = l.SquareSize;
     const int a = ToInt(in.ArrowSize[size_t(BoardArrow::Up)].height() / 2.0);
-    PlacedArrow arrow;
+    BoardPlacedArrow arrow;
     arrow.Shown = true;
     if (p == 0) arrow.Picture = BoardArrow::UpLeft;
     else if (p < 16) arrow.Picture = BoardArrow::Up;
@@ -229,7 +229,7 @@ PlacedArrow arrowFor(const PlayLayoutInput& in, const PlayLayout& l, int p) {
 }
 
 // The turn panel inside the ring, below the turn bar.
-void layOutPanel(const PlayLayoutInput& in, PlayLayout& l) {
+void layOutPanel(const BoardPlayInput& in, BoardPlayLayout& l) {
     const int HH = in.HeadHeight;
     const int S = l.SquareSize;
     const int L = l.InnerLeft;
@@ -313,8 +313,8 @@ void layOutPanel(const PlayLayoutInput& in, PlayLayout& l) {
 
 }  // namespace
 
-PlayLayout LayOutPlay(const PlayLayoutInput& in) {
-    PlayLayout l;
+BoardPlayLayout LayOutBoardPlay(const BoardPlayInput& in) {
+    BoardPlayLayout l;
     layOutBoard(in, l);
     layOutPanel(in, l);
     return l;

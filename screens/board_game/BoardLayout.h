@@ -12,7 +12,7 @@
 // ---------------------------------------------------------------------------
 // The setup page
 
-struct SetupLayoutInput {
+struct BoardSetupInput {
     int Width = 0;   // the canvas, which covers the page
     int Height = 0;
     int HeadHeight = 20;
@@ -25,7 +25,7 @@ struct SetupLayoutInput {
     QSize Button;   // bg0bnStart
 };
 
-struct SetupLayout {
+struct BoardSetupLayout {
     int LeftWidth = 0, RightWidth = 0;
     int TopHeight = 0, BottomHeight = 0, ExtraHeight = 0;
     // Boxes 1 (categories), 2 (selected categories), 3 (players), 4 (start).
@@ -56,14 +56,14 @@ struct SetupLayout {
     QRect Button;  // box 4
 };
 
-SetupLayout LayOutSetup(const SetupLayoutInput& in);
+BoardSetupLayout LayOutBoardSetup(const BoardSetupInput& in);
 
 // The category slot under (x, y), or -1 for a point off the grid (header
 // band, margins, the grid's lower and right edges).
-int CategorySlotAt(const SetupLayout& layout, int x, int y);
+int BoardCategorySlotAt(const BoardSetupLayout& layout, int x, int y);
 
 // Grid columns for a number of custom lists: 1, 2 (1 to 15 lists) or 3.
-int CategoryColumns(int customLists);
+int BoardCategoryColumns(int customLists);
 
 // ---------------------------------------------------------------------------
 // The play page
@@ -71,7 +71,7 @@ int CategoryColumns(int customLists);
 // The option arrows, by picture.
 enum class BoardArrow { Up, Right, Down, Left, UpLeft, UpRight, DownRight, DownLeft };
 
-struct PlayLayoutInput {
+struct BoardPlayInput {
     int Width = 0;   // the canvas, which covers the page
     int Height = 0;
     int HeadHeight = 20;
@@ -96,19 +96,19 @@ struct PlayLayoutInput {
 };
 
 // A hit rectangle with both ends included; an empty one holds no point.
-struct HitRect {
+struct BoardHitRect {
     int Left = 0, Right = -5;
     double Top = 0, Bottom = 0;
     bool Contains(int x, int y) const { return Left <= x && x <= Right && Top <= y && y <= Bottom; }
 };
 
-struct PlacedArrow {
+struct BoardPlacedArrow {
     bool Shown = false;
     BoardArrow Picture = BoardArrow::Up;
     QPoint At;
 };
 
-struct PlayLayout {
+struct BoardPlayLayout {
     // The board and the side column.
     int SquareSize = 0, BoardSide = 0, SideWidth = 0;
     float GapX = 0;
@@ -133,12 +133,12 @@ struct PlayLayout {
     QRect Frame;                // mode 2: round box 8 and the fields
     QRect Dice, Answer, Counts, Submit, Continue;  // controls (empty: not placed)
     std::array<QRect, 2> OptionPanel;     // mode 1: the option boxes as drawn
-    std::array<HitRect, 2> OptionBox;     // mode 1: where they take a click
-    std::array<HitRect, 2> OptionSquare;  // mode 1
-    std::array<PlacedArrow, 2> Arrow;     // modes 1 and 2
+    std::array<BoardHitRect, 2> OptionBox;     // mode 1: where they take a click
+    std::array<BoardHitRect, 2> OptionSquare;  // mode 1
+    std::array<BoardPlacedArrow, 2> Arrow;     // modes 1 and 2
 
     // The option (0 or 1) under (x, y) in mode 1, option 0 first; -1 for none.
     int OptionAt(int x, int y) const;
 };
 
-PlayLayout LayOutPlay(const PlayLayoutInput& in);
+BoardPlayLayout LayOutBoardPlay(const BoardPlayInput& in);

@@ -87,9 +87,9 @@ QString BoardPlayPage::ScoreText(int k) const {
     return QStringLiteral("%1 / %2").arg(TestData::Score[size_t(k)]).arg(Game.BGTarget[size_t(k)]);
 }
 
-PlayLayout BoardPlayPage::Layout() const {
+BoardPlayLayout BoardPlayPage::Layout() const {
     const QFontMetrics metrics = CanvasMetrics(Preferences::MainFont);
-    PlayLayoutInput in;
+    BoardPlayInput in;
     in.Width = bg1Canvas->width();
     in.Height = bg1Canvas->height();
     in.HeadHeight = Main.HeadHeight;
@@ -112,7 +112,7 @@ PlayLayout BoardPlayPage::Layout() const {
     if (Game.BGMode == BGModeChoosing)
         in.OptionTaken = {BoardRules::OptionTaken(Game, 0), BoardRules::OptionTaken(Game, 1)};
     in.Choice = Game.BGThisChoice;
-    return LayOutPlay(in);
+    return LayOutBoardPlay(in);
 }
 
 void BoardPlayPage::ShowState() {
@@ -128,7 +128,7 @@ void BoardPlayPage::ShowState() {
         bar->setValue(target < 1 ? 1 : std::clamp(TestData::Score[size_t(k)], 0, target));
     }
 
-    const PlayLayout l = Layout();
+    const BoardPlayLayout l = Layout();
     for (int k = 0; k < players; ++k) bg1pb[size_t(k)]->setGeometry(l.Bar[size_t(k)]);
     bg1bnNew->move(l.NewButton.topLeft());
     // A control keeps its place in the states that do not lay it out.
@@ -188,6 +188,10 @@ void BoardPlayPage::BGSubmit() {
 }
 
 void BoardPlayPage::bg1bnSubmit_Action() { BGSubmit(); }
+
+void BoardPlayPage::AnswerFieldReturn(int index) {
+    if (index == 20) BGSubmit();
+}
 
 void BoardPlayPage::bg1bnContinue_Action() {
     if (!BoardRules::Continue(Game)) return;

@@ -21,13 +21,15 @@ public:
     void UpdateScreen(int screenNo) override;
     void UpdateBG1Screen();
     void bgTimer_Action() override;
+    // Return in the answer field AllEdit(20) marks the answer.
+    void AnswerFieldReturn(int index) override;
 
     // The game shown on this page; the setup page's Start fills it.
     BoardGameState Game;
     // After a successful Start: the play screen, with the dice rolling.
     void BeginGame();
     // Every rectangle of the page at the canvas's current size and the game's state.
-    PlayLayout Layout() const;
+    BoardPlayLayout Layout() const;
     // Marks the typed answer (Submit, or Return in the answer field).
     void BGSubmit();
 
@@ -50,7 +52,7 @@ private:
     // Shows the controls of the game's state, gives each score bar its
     // player's score, places every control from the layout and repaints.
     void ShowState();
-    void PaintBoard(Graphics& g, const PlayLayout& l);
-    void PaintPanel(Graphics& g, const PlayLayout& l);
+    void PaintBoard(Graphics& g, const BoardPlayLayout& l);
+    void PaintPanel(Graphics& g, const BoardPlayLayout& l);
     QString ScoreText(int k) const;
 };

@@ -55,12 +55,12 @@ void DrawName(Graphics& g, const QString& name, int left, int width, int baselin
 }  // namespace
 
 void BoardPlayPage::bg1Canvas_Paint(Graphics& g) {
-    const PlayLayout l = Layout();
+    const BoardPlayLayout l = Layout();
     PaintBoard(g, l);
     PaintPanel(g, l);
 }
 
-void BoardPlayPage::PaintBoard(Graphics& g, const PlayLayout& l) {
+void BoardPlayPage::PaintBoard(Graphics& g, const BoardPlayLayout& l) {
     const int HH = Main.HeadHeight;
     const int S = l.SquareSize;
     g.SetForeColor(Main.ColorBox);
@@ -137,7 +137,7 @@ void BoardPlayPage::PaintBoard(Graphics& g, const PlayLayout& l) {
     }
 }
 
-void BoardPlayPage::PaintPanel(Graphics& g, const PlayLayout& l) {
+void BoardPlayPage::PaintPanel(Graphics& g, const BoardPlayLayout& l) {
     const int mode = Game.BGMode;
     auto box = [&](int b, bool rounded, const QString& text, const QColor& fill, int rows, bool dark = true) {
         const QRect& r = l.Box[size_t(b)];
@@ -146,7 +146,7 @@ void BoardPlayPage::PaintPanel(Graphics& g, const PlayLayout& l) {
 
     if (mode == BGModeRolling) box(1, true, BoardTexts::RollDice, Band, 1);
     if (mode == BGModeComputerMoved) box(2, true, BoardTexts::ComputerMove(Game), White, 2);
-    for (const PlacedArrow& arrow : l.Arrow)
+    for (const BoardPlacedArrow& arrow : l.Arrow)
         if (arrow.Shown) g.DrawPicture(ArrowPicture(arrow.Picture), arrow.At.x(), arrow.At.y());
     if (mode == BGModeChanceCard) box(3, true, TestData::ChanceText, White, TestData::ChanceLines);
 

@@ -109,7 +109,7 @@ void BoardSetupPage::UpdateBG0Screen() {
 
     // The canvas covers the page; the controls lie on it where the layout puts them.
     bg0Canvas->setGeometry(0, 0, Main.Pages->width(), Main.Pages->height());
-    const SetupLayout l = Layout();
+    const BoardSetupLayout l = Layout();
     for (int i = 0; i < 4; ++i) {
         bg0edPlayer[size_t(i)]->move(l.Field[size_t(i)].topLeft());
         QWidget* strip = Main.SpinCanvas[size_t(4 + i)];
@@ -122,9 +122,9 @@ void BoardSetupPage::UpdateBG0Screen() {
     bg0Canvas->update();
 }
 
-SetupLayout BoardSetupPage::Layout() const {
+BoardSetupLayout BoardSetupPage::Layout() const {
     const QFontMetrics metrics = CanvasMetrics(Preferences::MainFont);
-    SetupLayoutInput in;
+    BoardSetupInput in;
     in.Width = bg0Canvas->width();
     in.Height = bg0Canvas->height();
     in.HeadHeight = Main.HeadHeight;
@@ -135,11 +135,11 @@ SetupLayout BoardSetupPage::Layout() const {
     in.Arrows = Main.Spinner[4]->size();
     in.Check = bg0cbTobarin->size();
     in.Button = bg0bnStart->size();
-    return LayOutSetup(in);
+    return LayOutBoardSetup(in);
 }
 
 void BoardSetupPage::bg0Canvas_Paint(Graphics& g) {
-    const SetupLayout l = Layout();
+    const BoardSetupLayout l = Layout();
     const int HH = Main.HeadHeight;
     const QColor black = Colors::Of(0x000000);
     g.SetForeColor(Colors::Of(Colors::ColorPage));
@@ -204,7 +204,7 @@ void BoardSetupPage::bg0Canvas_Paint(Graphics& g) {
 }
 
 bool BoardSetupPage::bg0Canvas_MouseDown(int x, int y) {
-    const int slot = CategorySlotAt(Layout(), x, y);
+    const int slot = BoardCategorySlotAt(Layout(), x, y);
     if (slot < 0) return false;
     bool& chosen = Preferences::BoardCategories[size_t(slot)];
     if (!chosen) {

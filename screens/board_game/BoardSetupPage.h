@@ -21,7 +21,7 @@ public:
     QWidget* FocusControl(int screenNo) override;
     void UpdateBG0Screen();
     // Every rectangle of the page at the canvas's current size.
-    SetupLayout Layout() const;
+    BoardSetupLayout Layout() const;
 
     Canvas* bg0Canvas = nullptr;
     std::vector<TextField*> bg0edPlayer;   // the names of players 0 to 3

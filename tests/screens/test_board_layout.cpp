@@ -8,8 +8,8 @@
 
 namespace {
 
-SetupLayoutInput SetupInput(int w, int h, int lists = 0) {
-    SetupLayoutInput in;
+BoardSetupInput SetupInput(int w, int h, int lists = 0) {
+    BoardSetupInput in;
     in.Width = w;
     in.Height = h;
     in.HeadHeight = 20;
@@ -25,8 +25,8 @@ SetupLayoutInput SetupInput(int w, int h, int lists = 0) {
 
 // The board of the worked example: 1200 x 500, HH 20, four players, a
 // 26-pixel button; the up arrow 10 high, so the inner area is 400 high.
-PlayLayoutInput PlayInput(int w = 1200, int h = 500, int players = 4, int mode = BGModeRolling) {
-    PlayLayoutInput in;
+BoardPlayInput PlayInput(int w = 1200, int h = 500, int players = 4, int mode = BGModeRolling) {
+    BoardPlayInput in;
     in.Width = w;
     in.Height = h;
     in.HeadHeight = 20;
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QRect, box1);
         QFETCH(QRect, box4);
         QFETCH(int, extraHeight);
-        const SetupLayout l = LayOutSetup(SetupInput(w, h));
+        const BoardSetupLayout l = LayOutBoardSetup(SetupInput(w, h));
         QCOMPARE(l.LeftWidth, leftWidth);
         QCOMPARE(l.RightWidth, leftWidth + 60);
         QCOMPARE(l.TopHeight, topHeight);
@@ -115,7 +115,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, columnWidth);
         // 1000 x 616: TopHeight 470, rows (470 - 30) / 15 = 29, margin (450 - 435) / 2 = 7.
-        const SetupLayout l = LayOutSetup(SetupInput(1000, 616, lists));
+        const BoardSetupLayout l = LayOutBoardSetup(SetupInput(1000, 616, lists));
         QCOMPARE(l.CatColumns, columns);
         QCOMPARE(l.CatRowHeight, 29);
         QCOMPARE(l.GridMargin, 7);
@@ -152,12 +152,12 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, slot);
-        QCOMPARE(CategorySlotAt(LayOutSetup(SetupInput(1000, 616, lists)), x, y), slot);
+        QCOMPARE(BoardCategorySlotAt(LayOutBoardSetup(SetupInput(1000, 616, lists)), x, y), slot);
     }
 
     void setupPlayerRows() {
         // Box 3 at (473, 4), 520 wide, 470 high; the rows' gap (470 - 80 - 80 - 18) / 6.
-        const SetupLayout l = LayOutSetup(SetupInput(1000, 616));
+        const BoardSetupLayout l = LayOutBoardSetup(SetupInput(1000, 616));
         QCOMPARE(l.RowIndent, (520 - 150 - 150 - 6) / 2);
         QCOMPARE(l.PlayerRowGap, 292 / 6.0);
         QCOMPARE(l.NoteBaselines, (std::array<int, 2>{44, 64}));
@@ -176,21 +176,21 @@ private slots:
 
     void setupCrowded() {
         // The smallest window at a large text: wide fields keep RowIndent at 10.
-        SetupLayoutInput in = SetupInput(780, 500);
+        BoardSetupInput in = SetupInput(780, 500);
         in.HeadHeight = 30;
         in.TextHeight = 26;
         in.Field = {300, 30};
-        const SetupLayout l = LayOutSetup(in);
+        const BoardSetupLayout l = LayOutBoardSetup(in);
         QCOMPARE(l.RowIndent, 10);
         QVERIFY(l.CatRowHeight > 0);
         QVERIFY(l.CatColWidth > 0);
-        QCOMPARE(CategorySlotAt(l, l.ColEdges[0], l.RowEdges[0]), 0);
+        QCOMPARE(BoardCategorySlotAt(l, l.ColEdges[0], l.RowEdges[0]), 0);
     }
 
     // ---- Board --------------------------------------------------------------
 
     void boardExample() {
-        const PlayLayout l = LayOutPlay(PlayInput());
+        const BoardPlayLayout l = LayOutBoardPlay(PlayInput());
         QCOMPARE(l.SquareSize, 28);
         QCOMPARE(l.BoardSide, 476);
         QCOMPARE(l.SideWidth, 238);
@@ -245,7 +245,7 @@ private slots:
         QFETCH(int, legendTop);
         QFETCH(int, firstPanelTop);
         QFETCH(int, newButtonTop);
-        const PlayLayout l = LayOutPlay(PlayInput(w, h, players));
+        const BoardPlayLayout l = LayOutBoardPlay(PlayInput(w, h, players));
         QCOMPARE(l.Arrangement, arrangement);
         QCOMPARE(l.SquareSize, square);
         QCOMPARE(l.PanelHeight, panelHeight);
@@ -270,17 +270,17 @@ private slots:
     void squares() {
         QFETCH(int, p);
         QFETCH(QPoint, place);
-        QCOMPARE(PlayLayout::Place(p), place);
-        const PlayLayout l = LayOutPlay(PlayInput());
+        QCOMPARE(BoardPlayLayout::Place(p), place);
+        const BoardPlayLayout l = LayOutBoardPlay(PlayInput());
         QCOMPARE(l.Square(p), QRect(162 + 28 * place.x(), 12 + 28 * place.y(), 28, 28));
     }
 
     // ---- Turn panel ---------------------------------------------------------
 
     void panelChoosing() {
-        PlayLayoutInput in = PlayInput(1200, 500, 4, BGModeChoosing);
+        BoardPlayInput in = PlayInput(1200, 500, 4, BGModeChoosing);
         in.Options = {36, 48};
-        const PlayLayout l = LayOutPlay(in);
+        const BoardPlayLayout l = LayOutBoardPlay(in);
         const int T = l.InnerTop;
         const int L = l.InnerLeft;
         QCOMPARE(l.Unit, 20);
@@ -311,10 +311,10 @@ private slots:
     }
 
     void takenOptionHoldsNoPoint() {
-        PlayLayoutInput in = PlayInput(1200, 500, 4, BGModeChoosing);
+        BoardPlayInput in = PlayInput(1200, 500, 4, BGModeChoosing);
         in.Options = {36, 48};
         in.OptionTaken = {false, true};
-        const PlayLayout l = LayOutPlay(in);
+        const BoardPlayLayout l = LayOutBoardPlay(in);
         QCOMPARE(l.OptionBox[1].Right, l.OptionBox[1].Left - 5);
         QCOMPARE(l.OptionAt(l.InnerLeft + 100, l.InnerTop + 200), -1);
         QCOMPARE(l.OptionAt(162 + 5, 12 + 16 * 28 + 5), -1);
@@ -338,10 +338,10 @@ private slots:
         QFETCH(int, p);
         QFETCH(int, picture);
         QFETCH(QPoint, at);
-        PlayLayoutInput in = PlayInput(1200, 500, 2, BGModeQuestion);
+        BoardPlayInput in = PlayInput(1200, 500, 2, BGModeQuestion);
         in.Options = {63, p};
         in.Choice = 1;
-        const PlayLayout l = LayOutPlay(in);
+        const BoardPlayLayout l = LayOutBoardPlay(in);
         QVERIFY(!l.Arrow[0].Shown);  // only the chosen option's arrow
         QVERIFY(l.Arrow[1].Shown);
         QCOMPARE(int(l.Arrow[1].Picture), picture);
@@ -349,7 +349,7 @@ private slots:
     }
 
     void panelQuestion() {
-        const PlayLayout l = LayOutPlay(PlayInput(1200, 500, 4, BGModeQuestion));
+        const BoardPlayLayout l = LayOutBoardPlay(PlayInput(1200, 500, 4, BGModeQuestion));
         const int T = l.InnerTop;
         const int L = l.InnerLeft;
         QCOMPARE(l.QuestionTop, T + 130);
@@ -381,15 +381,15 @@ private slots:
         QFETCH(QList<int>, boxes);
         QFETCH(int, continueTop);
         for (bool won : {false, true}) {
-            PlayLayoutInput in = PlayInput(1200, 500, 4, mode);
+            BoardPlayInput in = PlayInput(1200, 500, 4, mode);
             in.EndGame = won;
-            const PlayLayout l = LayOutPlay(in);
+            const BoardPlayLayout l = LayOutBoardPlay(in);
             for (int b = 1; b <= 13; ++b)
                 QCOMPARE(!l.Box[size_t(b)].isEmpty(), boxes.contains(b) || (won && b == 13));
             QCOMPARE(l.Continue, QRect(l.InnerLeft + 130, l.InnerTop + continueTop, 120, 20));
             if (won) QCOMPARE(l.Box[13], QRect(l.InnerLeft, l.Continue.top(), 380, 50));
         }
-        const PlayLayout l = LayOutPlay(PlayInput(1200, 500, 4, mode));
+        const BoardPlayLayout l = LayOutBoardPlay(PlayInput(1200, 500, 4, mode));
         if (mode == BGModeChanceCard) QCOMPARE(l.Box[3], QRect(l.InnerLeft + 76, l.InnerTop + 103, 228, 112));
         if (mode == BGModeRight) QCOMPARE(l.Box[11], QRect(l.InnerLeft, l.InnerTop + 260, 380, 50));
     }
@@ -401,7 +401,7 @@ private slots:
     void crowdedPanel() {
         // The smallest page at the largest text: no control gets a negative size.
         QFETCH(int, mode);
-        PlayLayoutInput in = PlayInput(780, 500, 4, mode);
+        BoardPlayInput in = PlayInput(780, 500, 4, mode);
         in.HeadHeight = 31;
         in.TextHeight = 26;
         in.NewButton = {240, 32};
@@ -414,7 +414,7 @@ private slots:
         in.ArrowSize[size_t(BoardArrow::Up)] = {16, 20};
         in.ArrowSize[size_t(BoardArrow::Left)] = {20, 16};
         in.EndGame = mode >= 3;
-        const PlayLayout l = LayOutPlay(in);
+        const BoardPlayLayout l = LayOutBoardPlay(in);
         for (const QRect& r : {l.Dice, l.Answer, l.Counts, l.Submit, l.Continue, l.NewButton, l.Bar[0], l.Bar[3]}) {
             QVERIFY(r.width() >= 0);
             QVERIFY(r.height() >= 0);

@@ -9,6 +9,7 @@
 #include "screens/options_help/OptionsPage.h"
 #include "screens/options_help/OverviewPage.h"
 #include "screens/options_help/wndHints.h"
+#include "screens/puzzles/PuzzleSetupPage.h"
 #include "shell/Canvas.h"
 #include "shell/Pictures.h"
 #include "shell/WindowLayout.h"
@@ -379,26 +380,26 @@ private slots:
         QVERIFY(!w->HintsShowing);
     }
 
-    void helpOnTheCrosswordScreens_data() {
-        QTest::addColumn<int>("screen");
-        QTest::newRow("free format") << int(ScreenFreeCrossword);
-        QTest::newRow("standard") << int(ScreenStandardCrossword);
-    }
-
-    void helpOnTheCrosswordScreens() {
-        QFETCH(int, screen);
+    // A free-format crossword made from the setup page, then Help on it.
+    void helpOnACrossword() {
         TestWindow w;
         QVERIFY(w.ok());
+        w.clickTopButton(2);
+        auto* setup = w.page<PuzzleSetupPage>();
+        QTest::mouseClick(setup->MainbnStart, Qt::LeftButton);
+        QCOMPARE(w->ThisScreen, int(ScreenFreeCrossword));
         w.clickTopButton(8);
         wndHints* hints = Docked(w.main());
         QVERIFY(hints);
-        hints->GetHints(screen);
+        QCOMPARE(hints->ThisHintsIdx, int(ScreenFreeCrossword));
+        QCOMPARE(hints->edHead->text(), QStringLiteral("Zintra Dodadiv Ezezivu - Crosswords - Puzzle"));
+        QTest::mouseClick(hints->bnPrevNext[1], Qt::LeftButton);
+        QCOMPARE(hints->edHead->text(), QStringLiteral("Zintra Dodadiv Ezezivu - Word Search - Puzzle"));
+        // The standard crossword's number shares the page and its steps.
+        hints->GetHints(ScreenStandardCrossword);
         QCOMPARE(hints->edHead->text(), QStringLiteral("Zintra Dodadiv Ezezivu - Crosswords - Puzzle"));
         QTest::mouseClick(hints->bnPrevNext[0], Qt::LeftButton);
         QCOMPARE(hints->ThisHintsIdx, 2);
-        hints->GetHints(screen);
-        QTest::mouseClick(hints->bnPrevNext[1], Qt::LeftButton);
-        QCOMPARE(hints->ThisHintsIdx, 5);
     }
 
     // The body is plain text with carriage-return line ends, scrolled to its

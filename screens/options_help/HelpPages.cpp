@@ -51,6 +51,13 @@ const QString CheckColours = QStringLiteral(
 const QString CheckLetters =
     QStringLiteral("words by itself and highlights the letters in red or green.");
 
+// Runs of lines that several pages share whole.
+const QStringList CategoryChoice = {CategoryPlace, CategoryKinds, End, FixedCategory,
+                                    FixedHighlight, CommonChoice, End, CustomCategory};
+const QStringList AccentLines = {AccentsByQuote, AccentsByCompose, AccentsByComposeEnd};
+const QStringList ChangeOrNew = {ChangeOptions, NewGame};
+const QStringList FixedOrCustom = {CategoryPlace, CategoryKinds, End, FixedCategory, CustomCategory};
+
 // "To type ñ" and "To type ü" are followed by twelve blanks, so that their
 // "- press" stands under the one of the line above.
 QString TypeLine(const QString& letter, const QString& rest) {
@@ -61,7 +68,7 @@ std::array<Page, 18> MakePages() {
     return {{
         // 0: word lists
         {QStringLiteral("Zintra Dodadiv Ezezivu - Vocabulary - Word Lists"),
-         {
+         QStringList{
              QStringLiteral("The \"Word Lists\" screen introduces the categories and their words, "
                             "and lets you mark words as learned."),
              End,
@@ -69,14 +76,7 @@ std::array<Page, 18> MakePages() {
                             "so marking words as learned"),
              QStringLiteral("controls which words those games include. "),
              End,
-             CategoryPlace,
-             CategoryKinds,
-             End,
-             FixedCategory,
-             FixedHighlight,
-             CommonChoice,
-             End,
-             CustomCategory,
+         } + CategoryChoice + QStringList{
              End,
              QStringLiteral("The bottom of the screen shows the words of the selection: the list "
                             "on the left holds the words"),
@@ -99,19 +99,12 @@ std::array<Page, 18> MakePages() {
          }},
         // 1: vocabulary test
         {QStringLiteral("Zintra Dodadiv Ezezivu - Vocabulary - Vocabulary Test"),
-         {
+         QStringList{
              QStringLiteral("The \"Word Tests\" screen tests your vocabulary: you type the "
                             "translations of words from the"),
              QStringLiteral("selected category / sub-category combination."),
              End,
-             CategoryPlace,
-             CategoryKinds,
-             End,
-             FixedCategory,
-             FixedHighlight,
-             CommonChoice,
-             End,
-             CustomCategory,
+         } + CategoryChoice + QStringList{
              End,
              QStringLiteral("The \"Start a new test\" button starts a test with the selected "
                             "options. The test is shown on the right-hand side"),
@@ -137,13 +130,10 @@ std::array<Page, 18> MakePages() {
              End,
              QStringLiteral("The total score is shown at the top of the last column."),
              End,
-             AccentsByQuote,
-             AccentsByCompose,
-             AccentsByComposeEnd,
-         }},
+         } + AccentLines},
         // 2: puzzle setup for crosswords and word searches
         {QStringLiteral("Zintra Dodadiv Ezezivu - Crossword Overview"),
-         {
+         QStringList{
              QStringLiteral("The crosswords area lets you practise vocabulary as a less formal "
                             "test, by filling in the answers of"),
              QStringLiteral("crossword grids of various formats, word search puzzles included."),
@@ -166,11 +156,7 @@ std::array<Page, 18> MakePages() {
              QStringLiteral("unlearned or all words. The common / less common / all words choice "
                             "does not apply to custom categories."),
              End,
-             CategoryPlace,
-             CategoryKinds,
-             End,
-             FixedCategory,
-             CustomCategory,
+         } + FixedOrCustom + QStringList{
              End,
              QStringLiteral("Standard crosswords need a large vocabulary, so no single category "
                             "can be selected for them, and the"),
@@ -186,7 +172,7 @@ std::array<Page, 18> MakePages() {
          }},
         // 3 and 4: free-format and standard crossword
         {QStringLiteral("Zintra Dodadiv Ezezivu - Crosswords - Puzzle"),
-         {
+         QStringList{
              QStringLiteral("The crossword puzzle screen lets you fill in the crossword grid using "
                             "the clues on the right of the screen."),
              End,
@@ -199,9 +185,7 @@ std::array<Page, 18> MakePages() {
              End,
              QStringLiteral("Typing a letter fills in the selected letter and moves the selection "
                             "on to the next position."),
-             AccentsByQuote,
-             AccentsByCompose,
-             AccentsByComposeEnd,
+         } + AccentLines + QStringList{
              End,
              QStringLiteral("The \"Clear\" buttons delete the selected letter, the selected word "
                             "and the whole puzzle respectively."),
@@ -261,7 +245,7 @@ std::array<Page, 18> MakePages() {
          }},
         // 6: puzzle setup for word games
         {QStringLiteral("Zintra Dodadiv Ezezivu - Word Games - Overview"),
-         {
+         QStringList{
              QStringLiteral("The program has four different types of word game."),
              End,
              QStringLiteral("The top left area of the screen selects the type of word game."),
@@ -281,18 +265,14 @@ std::array<Page, 18> MakePages() {
              QStringLiteral("unlearned or all words. This selection does not apply to custom "
                             "categories."),
              End,
-             CategoryPlace,
-             CategoryKinds,
-             End,
-             FixedCategory,
-             CustomCategory,
+         } + FixedOrCustom + QStringList{
              End,
              QStringLiteral("The \"Start the game\" button at the bottom of the screen starts the "
                             "selected word game."),
          }},
         // 7: scrambled words
         {QStringLiteral("Zintra Dodadiv Ezezivu - WordGames - Scrambled Words"),
-         {
+         QStringList{
              QStringLiteral("The \"Scrambled words\" game has 6 words chosen at random from the "
                             "selected options. They are shown as"),
              QStringLiteral("anagrams: the letters of each word are scrambled."),
@@ -323,12 +303,10 @@ std::array<Page, 18> MakePages() {
              QStringLiteral("ones in green. The letters of a word completed correctly are "
                             "highlighted in green by the program itself."),
              End,
-             ChangeOptions,
-             NewGame,
-         }},
+         } + ChangeOrNew},
         // 8: match words
         {QStringLiteral("Zintra Dodadiv Ezezivu - WordGames - Match Words"),
-         {
+         QStringList{
              QStringLiteral("The \"Match words\" game has 16 words chosen at random from the "
                             "selected options. The English words stand"),
              QStringLiteral("on the left, and the Spanish words, in a different order, on the far "
@@ -344,8 +322,7 @@ std::array<Page, 18> MakePages() {
                             "position; clicking a wrong word and then"),
              QStringLiteral("anywhere in the grid of Spanish words moves it back there."),
              End,
-             ChangeOptions,
-             NewGame,
+         } + ChangeOrNew + QStringList{
              End,
              QStringLiteral("The \"Fill\" button fills in the answers for all words."),
              End,
@@ -356,7 +333,7 @@ std::array<Page, 18> MakePages() {
          }},
         // 9: codewords
         {QStringLiteral("Zintra Dodadiv Ezezivu - WordGames - Codewords"),
-         {
+         QStringList{
              QStringLiteral("The \"Codewords\" game has 6 words chosen at random from the selected "
                             "options."),
              QStringLiteral("Each letter throughout the 6 words is coded as a number, and the "
@@ -378,8 +355,7 @@ std::array<Page, 18> MakePages() {
              End,
              ShowEnglish,
              End,
-             ChangeOptions,
-             NewGame,
+         } + ChangeOrNew + QStringList{
              End,
              FillAll,
              End,
@@ -390,7 +366,7 @@ std::array<Page, 18> MakePages() {
          }},
         // 10: select letters
         {QStringLiteral("Zintra Dodadiv Ezezivu - WordGames - Select Letters"),
-         {
+         QStringList{
              QStringLiteral("The \"Select letters\" game has 6 words chosen at random from the "
                             "selected options. The letters of each"),
              QStringLiteral("column are scrambled and written to the same column of the grid "
@@ -410,8 +386,7 @@ std::array<Page, 18> MakePages() {
              End,
              ShowEnglish,
              End,
-             ChangeOptions,
-             NewGame,
+         } + ChangeOrNew + QStringList{
              End,
              FillAll,
              End,
@@ -454,7 +429,7 @@ std::array<Page, 18> MakePages() {
          }},
         // 12: board-game play
         {QStringLiteral("Zintra Dodadiv Ezezivu - Board Game"),
-         {
+         QStringList{
              QStringLiteral("The screen shows the board on the left, with the board action in the "
                             "centre of the board."),
              End,
@@ -494,9 +469,7 @@ std::array<Page, 18> MakePages() {
                             "and a correct answer adds the"),
              QStringLiteral("question's point value to the player's score."),
              End,
-             AccentsByQuote,
-             AccentsByCompose,
-             AccentsByComposeEnd,
+         } + AccentLines + QStringList{
              End,
              QStringLiteral("If Tobarin is playing, he always chooses the square with the greatest "
                             "point value for his roll, and always answers his question correctly."),
@@ -624,7 +597,7 @@ std::array<Page, 18> MakePages() {
          }},
         // 16: vocabulary search
         {QStringLiteral("Zintra Dodadiv Ezezivu - Search for Words"),
-         {
+         QStringList{
              QStringLiteral("The \"Search for Words\" screen searches the English and Spanish word "
                             "lists for words or partial words."),
              End,
@@ -633,9 +606,7 @@ std::array<Page, 18> MakePages() {
              QStringLiteral("The radio buttons on the left of the screen choose words starting "
                             "with, or containing, the typed letters."),
              End,
-             AccentsByQuote,
-             AccentsByCompose,
-             AccentsByComposeEnd,
+         } + AccentLines + QStringList{
              End,
              QStringLiteral("Pressing the \"Search Spanish\" or the \"Search English\" button "
                             "searches the vocabulary lists. All words matching the chosen"),

@@ -42,14 +42,20 @@ QStringList PaintOps(BoardPlayPage* page) {
     return g.ops;
 }
 
-// The texts a paint writes, without position and colour.
-QStringList PaintTexts(BoardPlayPage* page) {
-    static const QRegularExpression textOp(QStringLiteral("^text (.*) -?\\d+,-?\\d+ [0-9A-F]{6}( bold)?( underline)?$"));
+// The texts among drawing calls `ops`, without position and colour; only
+// those whose baseline starts inside `area` when one is given.
+QStringList WrittenTexts(const QStringList& ops, const QRect& area = QRect()) {
+    static const QRegularExpression textOp(
+        QStringLiteral("^text (.*) (-?\\d+),(-?\\d+) [0-9A-F]{6}( bold)?( underline)?$"));
     QStringList texts;
-    for (const QString& op : PaintOps(page))
-        if (const QRegularExpressionMatch m = textOp.match(op); m.hasMatch()) texts << m.captured(1);
+    for (const QString& op : ops)
+        if (const QRegularExpressionMatch m = textOp.match(op);
+            m.hasMatch() && (area.isNull() || area.contains(m.captured(2).toInt(), m.captured(3).toInt())))
+            texts << m.captured(1);
     return texts;
 }
+
+QStringList PaintTexts(BoardPlayPage* page) { return WrittenTexts(PaintOps(page)); }
 
 QStringList PaintPictures(BoardPlayPage* page) {
     QStringList pictures;
@@ -104,6 +110,15 @@ class BoardPagesTest : public QObject {
     }
 
     void clickDice() { Click(play_->bg1CanvasDice, {10, 10}); }
+
+    // The texts a paint of the setup canvas writes inside `area`.
+    QStringList SetupTextsIn(const QRect& area) {
+        QImage image(setup_->bg0Canvas->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        RecordingGraphics g(painter);
+        setup_->bg0Canvas_Paint(g);
+        return WrittenTexts(g.ops, area);
+    }
 
 private slots:
     void cleanup() { window_.reset(); }
@@ -243,6 +258,30 @@ private slots:
         QCOMPARE(Preferences::PlayerName[1], QStringLiteral("Cyril"));
     }
 
+    void emptyCustomSlotAndSeventhChoice() {
+        openSetup({.customLists = "two_lists.txt"});
+        const BoardSetupLayout l = setup_->Layout();
+        QCOMPARE(l.CatColumns, 2);
+        QCOMPARE(Words::CategoryStr[20], QString());
+        // A slot without a list, clicked in the shown column, shows as chosen
+        // on the grid and as an empty coloured cell among the selected.
+        for (int slot : {1, 2, 3, 4, 20}) Click(setup_->bg0Canvas, CellPoint(l, slot));
+        QVERIFY(Preferences::BoardCategories[20]);
+        const QRect sel = l.Selected;
+        const QPoint sixth(sel.left() + sel.width() / 2 + 4, sel.top() + 2 * sel.height() / 3 + 4);
+        QImage shot = setup_->grab().toImage();
+        QCOMPARE(shot.pixel(CellPoint(l, 20)) & 0xFFFFFF, 0x0080FFu);
+        QCOMPARE(shot.pixel(sixth) & 0xFFFFFF, 0xCCCCCCu);
+        QCOMPARE(SetupTextsIn(sel), (QStringList{"Animals", "Body", "Children", "City", "Clothes", " "}));
+
+        // Seven choices (only a settings file makes them): the first six show.
+        Preferences::BoardCategories[16] = true;
+        QCOMPARE(SetupTextsIn(sel), (QStringList{"Animals", "Body", "Children", "City", "Clothes",
+                                                 Words::CategoryStr[16]}));
+        shot = setup_->grab().toImage();
+        QCOMPARE(shot.pixel(CellPoint(l, 20)) & 0xFFFFFF, 0x0080FFu);
+    }
+
     void startRefusesAndKeepsTheSetup() {
         openSetup();
         // Defaults: one category, no name.
@@ -345,6 +384,33 @@ private slots:
             QCOMPARE(b->height(), metrics.height() + 6);
         }
         QCOMPARE(m.AllEdit[21]->height(), m.AllEdit[20]->height());
+    }
+
+    void barsShown_data() {
+        QTest::addColumn<int>("players");
+        for (int n = 1; n <= 4; ++n) QTest::addRow("%d", n) << n;
+    }
+    void barsShown() {
+        QFETCH(int, players);
+        startGame();
+        game().nPlayers = players;
+        for (int k = 0; k < 4; ++k) {
+            game().BGTarget[size_t(k)] = 10 + 5 * k;
+            TestData::Score[size_t(k)] = 3 * k;
+        }
+        play_->UpdateBG1Screen();
+        QStringList scores;
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(play_->bg1pb[size_t(k)]->isVisible(), k < players);
+            if (k >= players) continue;
+            QCOMPARE(play_->bg1pb[size_t(k)]->maximum(), 10 + 5 * k);
+            QCOMPARE(play_->bg1pb[size_t(k)]->value(), 3 * k);
+            scores << QStringLiteral("%1 / %2").arg(3 * k).arg(10 + 5 * k);
+        }
+        QStringList written;
+        for (const QString& t : PaintTexts(play_))
+            if (t.contains(" / ")) written << t;
+        QCOMPARE(written, scores);
     }
 
     void panelTexts_data() {

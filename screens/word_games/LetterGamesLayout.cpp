@@ -80,10 +80,9 @@ Geometry Compute(const Input& in) {
         rowExtra = std::min(rowExtra, 20.0f);
         g.GridH = ToInt(g.GridH + 6.0 * rowExtra);
     }
-    const float vGap = std::min(float((H - 25 - g.GridH - buttonsH) / 4.0), 40.0f);
-    const int topSlack = ToInt((H - 25 - g.GridH - buttonsH - 2.0 * vGap) / 2.0);
-    g.GridTop = ToInt(topSlack + 25 + double(vGap));
-    g.BoxTop = ToInt(g.GridTop + g.GridH + double(vGap));
+    const WordGameLayout::Rows split = WordGameLayout::SplitHeight(H, g.GridH, buttonsH);
+    g.GridTop = split.GridTop;
+    g.BoxTop = split.BoxTop;
 
     // Word rows.
     WordGameHits& hits = g.hits;
@@ -182,38 +181,23 @@ Geometry Compute(const Input& in) {
     }
 
     // Instruction box beside the page buttons, all centred together.
-    const int boxW = in.boxWidth;
-    const int boxLeft =
-        scrambled ? ToInt((W - in.pageButton0.width() - boxW - 12) / 2.0)
-                  : ToInt((W - in.pageButton0.width() - in.pageButton2Width - 24 - boxW) / 2.0);
-    const int btnLeft = boxLeft + boxW + 12;
-    float btnRowGap = float((buttonsH - 2.0 * btnH) / 3.0);
-    int row1Top = 0;
-    int row2Top = 0;
-    if (btnRowGap > 12) {
-        btnRowGap = float((buttonsH - 2.0 * btnH - 12) / 2.0);
-        row1Top = ToInt(g.BoxTop + double(btnRowGap));
-        row2Top = row1Top + btnH + 12;
-    } else {
-        row1Top = ToInt(g.BoxTop + double(btnRowGap));
-        row2Top = ToInt(row1Top + btnH + double(btnRowGap));
-    }
-    g.pageButton[0] = QRect(QPoint(btnLeft, row1Top), in.pageButton0);
-    g.pageButton[1] = QRect(QPoint(btnLeft, row2Top), in.pageButton1);
+    WordGameLayout::BandInput band;
+    band.width = W;
+    band.boxTop = g.BoxTop;
+    band.button0 = in.pageButton0;
+    band.button1 = in.pageButton1;
+    band.button2Width = in.pageButton2Width;
+    band.twoColumns = !scrambled;
+    band.textHeight = in.textHeight;
+    band.line1Width = in.line1Width;
+    band.line2Width = in.line2Width;
+    band.boxWidth = in.boxWidth;
+    const WordGameLayout::Band placed = WordGameLayout::ButtonBand(band);
+    g.pageButton = placed.button;
     g.placesButtons23 = !scrambled;
-    if (!scrambled) {
-        const int left2 = btnLeft + in.pageButton0.width() + 12;
-        g.pageButton[2] = QRect(left2, row1Top, in.pageButton2Width, btnH);
-        g.pageButton[3] = QRect(left2, row2Top, in.pageButton2Width, btnH);
-    }
-    const int boxY = row1Top;
-    const int boxH = row2Top + in.pageButton1.height() - row1Top;
-    g.box = QRect(boxLeft, boxY, boxW, boxH);
-    const float textGap = float((boxH - 2.0 * in.textHeight) / 3.0);
-    g.line1 = QPoint(ToInt(boxLeft + (boxW - in.line1Width) / 2.0),
-                     ToInt(boxY + double(textGap) + in.textHeight));
-    g.line2 = QPoint(ToInt(boxLeft + (boxW - in.line2Width) / 2.0),
-                     ToInt(boxY + 2.0 * textGap + 2.0 * in.textHeight));
+    g.box = placed.box;
+    g.line1 = placed.line1;
+    g.line2 = placed.line2;
     return g;
 }
 

@@ -4,7 +4,7 @@
 // box the page draws, places or hit-tests. Coordinates are the canvas's,
 // which covers the page from its top-left corner.
 
-#include "screens/word_games/WordGameHits.h"
+#include "screens/word_games/WordGameLayout.h"
 
 #include <QPoint>
 #include <QRect>

@@ -5,7 +5,7 @@
 // place it with a second click.
 
 #include "screens/word_games/LetterBoard.h"
-#include "screens/word_games/WordGameHits.h"
+#include "screens/word_games/WordGameLayout.h"
 
 namespace LetterMoves {
 

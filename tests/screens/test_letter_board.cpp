@@ -3,6 +3,7 @@
 // Fill, Check).
 
 #include "LetterBoardFixture.h"
+#include "TestSupport.h"
 #include "generation/TestData.h"
 #include "screens/word_games/LetterBoard.h"
 
@@ -18,7 +19,7 @@ class LetterBoardTest : public QObject {
 
 private slots:
     void init() {
-        TestData::ResetForTest();
+        TestSupport::ResetAll(TestSupport::Vocabulary::Empty);
         showEng_.fill(false);
     }
 

@@ -2,6 +2,7 @@
 // layout, and the moves of scrambled words, select letters and codewords.
 
 #include "LetterBoardFixture.h"
+#include "TestSupport.h"
 #include "generation/TestData.h"
 #include "screens/word_games/LetterMoves.h"
 
@@ -64,7 +65,7 @@ class LetterMovesTest : public QObject {
 
 private slots:
     void init() {
-        TestData::ResetForTest();
+        TestSupport::ResetAll(TestSupport::Vocabulary::Empty);
         showEng_.fill(false);
     }
 
@@ -241,6 +242,22 @@ private slots:
         QCOMPARE(Pool(3, 3), QStringLiteral("+x-y+z"));
     }
 
+    // A picked letter moved onto a filled cell sends that cell's letter
+    // back; the two are not swapped.
+    void selectLettersNoSwap() {
+        SetAnswers({"ab", "cd"});
+        TestData::MaxLen[0] = 2;
+        SetPlaced(0, "c ");
+        SetPlaced(1, "a ");
+        SetPool(0, "-a+b");
+        SetPool(1, "-c+d");
+        layOut(LetterBoard::SelectLetters);
+        QVERIFY(press(CellPoint(geometry_, 0, 0)));
+        QVERIFY(press(CellPoint(geometry_, 1, 0)));
+        QCOMPARE(PlacedRows(2, 2), QStringLiteral("  |c "));
+        QCOMPARE(PoolRows(2, 2), QStringLiteral("+a+b|-c+d"));
+    }
+
     // Filling the last position colours all six rows and shows every
     // English; emptying one switches every row's colours off again.
     void selectLettersCompletion() {
@@ -339,6 +356,8 @@ private slots:
         QTest::newRow("letter given to a code") << "a:b c:2" << " b " << "b" << -1 << -1 << true;
         QTest::newRow("cells without a letter clear")
             << "a:b a:$35" << "   " << "" << -1 << -1 << true;
+        QTest::newRow("second cell without a letter clears")
+            << "a:b a:$36" << "   " << "" << -1 << -1 << true;
         QTest::newRow("other free letter picked instead") << "a:b a:c" << "   " << "" << 0 << 2 << true;
         QTest::newRow("used letter clears") << "a:b c:2 a:c a:b" << " b " << "b" << -1 << -1 << true;
         QTest::newRow("empty code clears") << "c:1" << "   " << "" << -1 << -1 << true;

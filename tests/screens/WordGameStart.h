@@ -1,13 +1,16 @@
 #pragma once
-// A word game started in the real main window as the setup page's Start
-// starts one: the Word Games activity, a word selection, the question data
-// and board from generation, then the game's screen.
+// A word game started in the real main window through the setup page: the
+// Word Games button, a word selection, the game's radio button and Start.
 
 #include "TestSupport.h"
 #include "generation/TestData.h"
-#include "screens/word_games/LetterGamesPage.h"
+#include "screens/puzzles/PuzzleSetupPage.h"
 #include "store/Preferences.h"
 #include "store/Words.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 namespace WordGameStart {
 
@@ -28,16 +31,17 @@ inline void Select(int category, int list = 0) {
     Preferences::Learned = 2;
 }
 
-// Start for `game` (0 scrambled, 1 match, 2 codewords, 3 select letters) on
-// the current selection; false when generation refused.
+// The setup page's Start for `game` (0 scrambled, 1 match, 2 codewords,
+// 3 select letters) on the current selection, clicked as the user does;
+// false when the game's screen did not open.
 inline bool Start(TestSupport::TestWindow& w, int game) {
     w.clickTopButton(3);  // Word Games
     if (!TestData::WordGames || w->ThisScreen != ScreenGameSetup) return false;
-    TestData::WordGame = game;
-    if (!TestData::GetTestDataInit() || !TestData::GetTestDataMain()) return false;
-    w->ShowScreen(ScreenScrambledWords + game);
-    if (game != 1) w.page<LetterGamesPage>()->NewWordGame();
-    return true;
+    auto* setup = w.page<PuzzleSetupPage>();
+    QTest::mouseClick(setup->MainrbWG[game], Qt::LeftButton, {}, QPoint(4, setup->MainrbWG[game]->height() / 2));
+    if (!setup->MainrbWG[game]->isChecked()) return false;
+    QTest::mouseClick(setup->MainbnStart, Qt::LeftButton);
+    return w->ThisScreen == ScreenScrambledWords + game;
 }
 
 }  // namespace WordGameStart

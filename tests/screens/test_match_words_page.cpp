@@ -69,6 +69,7 @@ private slots:
         QCOMPARE(window_->main().ThisScreen, int(ScreenMatchWords));
         QCOMPARE(window_->main().ThisWordGame, 1);
         QCOMPARE(MatchBoard::Rows(), 16);
+        for (int k = 0; k < 16; ++k) QCOMPARE(Words::CategoryIdx[TestData::Index[k]], 15);
         for (int p = 0; p < 16; ++p) {
             const QString word = TestData::Show2[0][p].mid(1);
             int row = -1;

@@ -220,9 +220,13 @@ void FillFreeClues() {
         }
     }
 
+    // Every clue line starts empty, so a list shorter than an earlier
+    // puzzle's keeps none of that puzzle's lines.
     for (int line = 0; line <= 30; ++line) {
         for (int dir = 0; dir <= 1; ++dir) {
             CluesIdx[dir][line] = -1;
+            ClueToGridCol[dir][line] = -1;
+            ClueToGridRow[dir][line] = -1;
             ClueFilled[dir][line] = false;
         }
     }

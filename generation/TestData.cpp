@@ -71,10 +71,12 @@ QString countSentence(int n) {
 }
 
 // Question slots in use by the puzzle or set just built. A standard crossword
-// numbers its answers into the slots itself, as many as its template has.
+// numbers its answers into the slots itself, as many as its template has; a
+// free-format crossword uses the slots of the words it laid, not of those it
+// drew and could not lay.
 int slotsInUse() {
     int used = nWordsInTest;
-    if (!WordTests && !WordGames && Crosswords && PuzzleType == 1) {
+    if (!WordTests && !WordGames && Crosswords && (PuzzleType == 0 || PuzzleType == 1)) {
         used = 0;
         const int side = std::clamp(XWords::ThisGridSize, 0, XWords::MaxLetterCell + 1);
         for (const auto& direction : XWords::TestDataIdx)

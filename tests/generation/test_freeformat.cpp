@@ -265,6 +265,33 @@ private slots:
         QVERIFY2(CheckFreeFormat().isEmpty(), qPrintable(CheckFreeFormat()));
     }
 
+    // A crossword of one word after a larger puzzle: its empty down list keeps
+    // no line of the earlier puzzle, and no slot keeps a word it did not lay.
+    void oneWordAfterLargerPuzzle() {
+        PuzzleFixture::LoadVocabulary(PuzzleFixture::GeneratedWords(100, 5, 3, 9),
+                                      {QStringLiteral("abcd"), QStringLiteral("xyz")});
+        Preferences::RndNum.Seed(3);
+        PuzzleFixture::SelectPuzzle(3, 12);
+        QVERIFY(TestData::GetTestDataMain());
+        QVERIFY(XWords::ClueToGridCol[1][0] >= 0);
+
+        Preferences::SelectedCategory = Words::FirstCustomCategory + 1;
+        PuzzleFixture::SelectPuzzle(0, 2);
+        QVERIFY(TestData::GetTestDataMain());
+        int laid = 0;
+        for (int dir = 0; dir <= 1; ++dir)
+            for (int line = 0; line <= 30; ++line) laid += XWords::CluesIdx[dir][line] >= 0 ? 1 : 0;
+        QCOMPARE(laid, 1);
+        for (int line = 0; line <= 30; ++line) {
+            QCOMPARE(XWords::CluesIdx[1][line], -1);
+            QCOMPARE(XWords::ClueToGridCol[1][line], -1);
+            QCOMPARE(XWords::ClueToGridRow[1][line], -1);
+            if (line > 0) QCOMPARE(XWords::ClueToGridCol[0][line], -1);
+        }
+        for (int k = 1; k <= TestData::MaxSlot; ++k) QVERIFY(TestData::Answer[k].isEmpty());
+        QVERIFY2(CheckFreeFormat().isEmpty(), qPrintable(CheckFreeFormat()));
+    }
+
     // Cropping: the letters' box centred in a square of its longer side, the
     // margin black.
     void cropCentresTheWords_data() {

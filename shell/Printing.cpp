@@ -16,18 +16,28 @@ Handler& Current() {
     static Handler handler;
     return handler;
 }
+bool& Failed() {
+    static bool failed = false;
+    return failed;
+}
 }  // namespace
 
 bool PrintOnePage(const PageDrawer& draw) {
+    Failed() = false;
     const Handler& handler = Current();
     return handler ? handler(draw) : false;
 }
+
+bool LastJobFailed() { return Failed(); }
 
 void SetHandler(Handler handler) { Current() = std::move(handler); }
 
 bool DrawOnPrinter(QPrinter& printer, const PageDrawer& draw) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer)) {
+        Failed() = true;
+        return false;
+    }
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
     // Device pixels per point, so the page's drawing keeps its proportions
     // on any printer resolution.

@@ -22,6 +22,10 @@ using PageDrawer = std::function<void(Graphics& g, int pageWidth, int pageHeight
 // cancelled (nothing is printed then).
 bool PrintOnePage(const PageDrawer& draw);
 
+// True when the last PrintOnePage returned false because the chosen printer
+// could not be painted on (not cancelled): its page was never drawn.
+bool LastJobFailed();
+
 // What runs a job: returns false when cancelled.
 using Handler = std::function<bool(const PageDrawer& draw)>;
 

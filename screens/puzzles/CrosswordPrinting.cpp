@@ -6,7 +6,9 @@
 #include "screens/puzzles/CrosswordPage.h"
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
+#include "shell/Printing.h"
 #include "shell/wndMain.h"
+#include "store/Preferences.h"
 
 #include <algorithm>
 
@@ -93,5 +95,8 @@ void CrosswordPage::DrawPrintPage(Graphics& g, int w, int h, bool answers) {
 }
 
 void CrosswordPage::PrintCW(bool answers) {
-    (void)answers;
+    const bool printed = Printing::PrintOnePage(
+        [this, answers](Graphics& g, int w, int h) { DrawPrintPage(g, w, h, answers); });
+    if (!printed && Printing::LastJobFailed())
+        Preferences::OKCancelMessage(QStringLiteral("Error printing"), QString(), false);
 }

@@ -16,8 +16,9 @@ QString Canvas::KeyText(const QKeyEvent* event) {
     case Qt::Key_Backspace: return QString(QChar(8));
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return QString(QChar(9));
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Return: return QString(QChar(13));
+    // The keypad's Enter is a key of its own, which the answer fields refuse.
+    case Qt::Key_Enter: return QString(QChar(3));
     case Qt::Key_Left: return QString(QChar(28));
     case Qt::Key_Right: return QString(QChar(29));
     case Qt::Key_Up: return QString(QChar(30));

@@ -20,8 +20,8 @@ public:
     std::function<void(int x, int y)> MouseUp;
     std::function<void(int x, int y)> MouseDrag;
     // Typed text; Backspace, Tab, Return, left, right and Delete arrive as the
-    // characters 8, 9, 13, 28, 29 and 127; the dead accent keys as U+00B4,
-    // U+02DC and U+00A8.
+    // characters 8, 9, 13, 28, 29 and 127, up and down as 30 and 31, the
+    // keypad's Enter as 3; the dead accent keys as U+00B4, U+02DC and U+00A8.
     std::function<bool(const QString& key)> KeyDown;
 
     // Tab reaches this canvas instead of moving the focus.

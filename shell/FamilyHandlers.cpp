@@ -2,8 +2,12 @@
 #include "shell/Graphics.h"
 #include "shell/WindowLayout.h"
 #include "shell/wndMain.h"
+#include "store/AccentComposition.h"
 #include "store/Preferences.h"
 #include "store/TextRules.h"
+#include "store/Words.h"
+
+#include <QLineEdit>
 
 // Handlers of the answer fields and the spinners shared by several pages.
 // What every member shares is done here; the page that owns the member is
@@ -34,9 +38,64 @@ struct SpinnerSetting {
 
 }  // namespace
 
-bool wndMain::AllEdit_KeyDown(int, const QString&) { return false; }
-void wndMain::AllEdit_TextChange(int) {}
-bool wndMain::AllEdit_MouseDown(int, int, int) { return false; }
+// ---------------------------------------------------------------------------
+// Answer fields: 0-19 the test's answers, 20 the board game's answer, 21 its
+// letter count (read-only), 22 the search text.
+
+namespace {
+
+constexpr int LastTestField = 19;
+constexpr int BoardAnswerField = 20;
+constexpr int LetterCountField = 21;
+constexpr int SearchField = 22;
+
+bool IsTestField(int index) { return index >= 0 && index <= LastTestField; }
+
+}  // namespace
+
+QLineEdit* wndMain::AnswerField(int index) const {
+    return index >= 0 && index < static_cast<int>(AllEdit.size()) ? AllEdit[index] : nullptr;
+}
+
+bool wndMain::AllEdit_KeyDown(int index, const QString& key) {
+    // A refused key changes nothing at all.
+    if (!AccentComposition::AcceptsKey(key)) return true;
+    if (IsTestField(index)) SelectedWTRow = index;
+    if (key != QStringLiteral("\r")) return false;
+    // Return belongs to the page; a field no longer shown (a board-game
+    // answer already submitted) sends it nowhere.
+    QLineEdit* field = AnswerField(index);
+    if (field && field->isVisible()) {
+        if (Page* page = PageAt(AnswerFieldPage(index))) page->AnswerFieldReturn(index);
+    }
+    return true;
+}
+
+void wndMain::AllEdit_TextChange(int index) {
+    QLineEdit* field = AnswerField(index);
+    if (!field) return;
+    // The search text and the letter count keep what they are given.
+    if (index != LetterCountField && index != SearchField) {
+        const auto c = AccentComposition::Compose(field->text(), field->cursorPosition());
+        if (c.Changed) {
+            // Writing back runs this handler again, on the composed text,
+            // which then does what follows.
+            field->setText(c.Text);
+            field->setCursorPosition(c.Caret);
+            return;
+        }
+    }
+    if (index == BoardAnswerField) {
+        if (QLineEdit* count = AnswerField(LetterCountField))
+            count->setText(Words::AnswerLetterCount(field->text()));
+    }
+    if (Page* page = PageAt(AnswerFieldPage(index))) page->AnswerFieldChanged(index);
+}
+
+bool wndMain::AllEdit_MouseDown(int index, int, int) {
+    if (IsTestField(index)) SelectedWTRow = index;
+    return false;
+}
 
 // ---------------------------------------------------------------------------
 // Setting spinners: 0 words of a free-format crossword, 1 standard crossword

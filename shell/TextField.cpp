@@ -24,9 +24,24 @@ bool TextField::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+namespace {
+
+bool IsEditingShortcut(const QKeyEvent* event) {
+    for (const auto shortcut : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                                QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+        if (event->matches(shortcut)) return true;
+    return false;
+}
+
+}  // namespace
+
 void TextField::keyPressEvent(QKeyEvent* event) {
+    if (IsEditingShortcut(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     const QString key = Canvas::KeyText(event);
-    if (KeyDown && !key.isEmpty() && KeyDown(key)) {
+    if (KeyDown && KeyDown(key)) {
         event->accept();
         return;
     }

@@ -12,7 +12,10 @@ public:
     // Handlers; any may be empty. KeyDown and MouseDown return true when they
     // handled (swallowed) the event. KeyDown sees the typed text as a canvas
     // does (Canvas::KeyText), Tab included: when it does not swallow Tab, the
-    // focus moves on as usual. TextChange runs on every change of the text,
+    // focus moves on as usual. A key without text (Home, End, F1, a modifier
+    // alone) reaches KeyDown as the empty text. The editing shortcuts (copy,
+    // cut, paste, select all, undo, redo) are not keys: they never reach
+    // KeyDown and always work. TextChange runs on every change of the text,
     // also one made from code.
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown;

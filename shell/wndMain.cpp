@@ -215,15 +215,12 @@ void wndMain::UpdatePages() {
 }
 
 void wndMain::SetTheFocus() {
-    auto answerField = [this](int index) -> QLineEdit* {
-        return index >= 0 && index < static_cast<int>(AllEdit.size()) ? AllEdit[index] : nullptr;
-    };
     QWidget* target = nullptr;
     bool caretAtEnd = false;
     switch (ThisScreen) {
-    case ScreenWordTests: target = answerField(SelectedWTRow); break;
-    case ScreenBoardGame: target = answerField(20); break;
-    case ScreenSearch: target = answerField(22); break;
+    case ScreenWordTests: target = AnswerField(SelectedWTRow); break;
+    case ScreenBoardGame: target = AnswerField(20); break;
+    case ScreenSearch: target = AnswerField(22); break;
     default:
         if (Page* page = CurrentPage()) target = page->FocusControl(ThisScreen);
         caretAtEnd = true;

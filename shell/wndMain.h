@@ -144,6 +144,7 @@ public:
     // Control families that lie on several pages; each member is a child of
     // its own page, which creates it and stores it here at its index.
     std::vector<QLineEdit*> AllEdit;    // 0..22, pages 1, 7 and 11
+    QLineEdit* AnswerField(int index) const;  // AllEdit(index), nullptr when there is none
     std::vector<Canvas*> SpinCanvas;    // 0..7, pages 2, 6 and 10
     std::vector<QWidget*> Spinner;      // 0..7, each a child of its SpinCanvas
 

@@ -41,7 +41,12 @@ Composed Compose(const QString& text, int caret) {
     const int length = int(text.size());
     int p = std::clamp(caret, 0, length);
 
-    QStringView rest(text);
+    // A line break or a tab (pasted) is a blank.
+    QString source = text;
+    for (QChar& ch : source)
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QLatin1Char('\t')) ch = Blank;
+
+    QStringView rest(source);
     if (!rest.isEmpty() && rest.front() == Blank) {
         // The caret keeps its place in the text after the dropped blank.
         rest = rest.mid(1);

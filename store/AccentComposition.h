@@ -3,7 +3,8 @@
 //
 // The composition pass: an apostrophe followed by a, e, i, o, u or n becomes
 // á, é, í, ó, ú or ñ, and a double quote followed by u becomes ü; one leading
-// blank is dropped and a run of blanks becomes one blank. The answer fields,
+// blank is dropped and a run of blanks becomes one blank; a line break or a
+// tab (pasted into a field) becomes a blank. The answer fields,
 // the board game's answer field, the custom-list cell editor and the list-name
 // field all run this one pass from their text-change events.
 //

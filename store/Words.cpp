@@ -87,6 +87,15 @@ QString LetterCountText(const QString& spanish) {
     return out;
 }
 
+QString AnswerLetterCount(const QString& typed) {
+    const QStringList words =
+        TextRules::TrimBlanks(typed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > 4) return QString();
+    QStringList lengths;
+    for (const QString& word : words) lengths << QString::number(word.size());
+    return QLatin1Char('(') + lengths.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 void AddWord(const QString& record) {
     const int w = nWords;
     if (w > MaxWord) return;

@@ -61,6 +61,11 @@ void AddCustomWord(const QString& entry, int category);
 // Letter-count text of a Spanish form: "(4,4)" for "pavo real".
 QString LetterCountText(const QString& spanish);
 
+// The letter-count text of an answer as it is being typed: "(2,4)" for
+// "la casa", "(4)" for "casa " (the next word not begun); "" for a text
+// without letters and for one of five or more words.
+QString AnswerLetterCount(const QString& typed);
+
 // The word-type text of a built-in record's type code.
 QString WordTypeFromCode(const QString& code);
 

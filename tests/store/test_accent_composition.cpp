@@ -60,6 +60,8 @@ private slots:
         QTest::newRow("leading blank before a word") << " casa" << 1 << "casa" << 0;
         QTest::newRow("caret past the end") << "'a" << 9 << QStringLiteral("á") << 1;
         QTest::newRow("caret before the start") << "x'a" << -4 << QStringLiteral("xá") << 0;
+        QTest::newRow("pasted line break") << "casa\ngrande" << 11 << "casa grande" << 11;
+        QTest::newRow("pasted tab and line end") << "a\tb\r\n" << 5 << "a b " << 4;
         QTest::newRow("composed letter starts no pair") << QStringLiteral("\"ü'") << 3
                                                         << QStringLiteral("\"ü'") << 3;
     }

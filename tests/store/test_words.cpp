@@ -85,6 +85,25 @@ private slots:
         QCOMPARE(Words::LetterCountText(spanish), count);
     }
 
+    // The count shown beside the board game's answer while it is typed.
+    void answerLetterCounts_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("two words") << "la casa" << "(2,4)";
+        QTest::newRow("next word not begun") << "casa " << "(4)";
+        QTest::newRow("accented letter counts once") << QStringLiteral("cigüeña") << "(7)";
+        QTest::newRow("pending mark counts") << "cas'" << "(4)";
+        QTest::newRow("four words") << "a bb ccc dddd" << "(1,2,3,4)";
+        QTest::newRow("five words") << "a bb ccc dddd e" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks only") << "  " << "";
+    }
+    void answerLetterCounts() {
+        QFETCH(QString, typed);
+        QFETCH(QString, count);
+        QCOMPARE(Words::AnswerLetterCount(typed), count);
+    }
+
     void builtInTable() {
         QCOMPARE(Words::nWords, 90);
         QCOMPARE(Words::nFixedWords, 90);

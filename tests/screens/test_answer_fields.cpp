@@ -1,0 +1,157 @@
+// The answer-field family through real fields of the real main window: the
+// key filter, the composition on a text change, the letter count of the board
+// game's answer and the search field that keeps what is typed.
+
+#include "screens/Pages.h"
+#include "shell/TextField.h"
+#include "shell/wndMain.h"
+#include "store/Preferences.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class AnswerFieldsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    std::unique_ptr<wndMain> window_;
+
+    QLineEdit* field(int index) { return window_->AllEdit.at(index); }
+
+    void showPage(PageNo pageNo) {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTRY_VERIFY(!window_->FirstTime);
+        window_->Pages->setCurrentIndex(pageNo);
+    }
+
+    static void commit(QWidget* w, const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toLocal8Bit());
+    }
+
+    void init() {
+        Preferences::ResetForTest();
+        window_ = std::make_unique<wndMain>(Screens::CreatePages);
+        showPage(PageWordTest);
+    }
+
+    void cleanup() { window_.reset(); }
+
+    // A refused key changes neither the text, the caret nor the row.
+    void refusedKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("5") << int(Qt::Key_5) << 0;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << 0;
+        QTest::newRow("up") << int(Qt::Key_Up) << 0;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("end") << int(Qt::Key_End) << 0;
+        QTest::newRow("F2") << int(Qt::Key_F2) << 0;
+    }
+    void refusedKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QLineEdit* f = field(3);
+        f->setText(QStringLiteral("casa"));
+        f->setCursorPosition(2);
+        window_->SelectedWTRow = 7;
+        QTest::keyClick(f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f->text(), QStringLiteral("casa"));
+        QCOMPARE(f->cursorPosition(), 2);
+        QCOMPARE(window_->SelectedWTRow, 7);
+    }
+
+    void acceptedKeySetsTheRow() {
+        window_->SelectedWTRow = 7;
+        QTest::keyClick(field(3), Qt::Key_A);
+        QCOMPARE(field(3)->text(), QStringLiteral("a"));
+        QCOMPARE(window_->SelectedWTRow, 3);
+        // Moving the caret is an accepted key too.
+        window_->SelectedWTRow = 7;
+        QTest::keyClick(field(3), Qt::Key_Left);
+        QCOMPARE(field(3)->cursorPosition(), 0);
+        QCOMPARE(window_->SelectedWTRow, 3);
+    }
+
+    void typingComposes() {
+        QLineEdit* f = field(0);
+        QTest::keyClicks(f, QStringLiteral("x'a"));
+        QCOMPARE(f->text(), QStringLiteral("x\u00E1"));
+        QCOMPARE(f->cursorPosition(), 2);
+        QTest::keyClicks(f, QStringLiteral("  \"u"));
+        QCOMPARE(f->text(), QStringLiteral("x\u00E1 \u00FC"));
+    }
+
+    void deadKeyInsertsNothing() {
+        QLineEdit* f = field(0);
+        f->setText(QStringLiteral("ca"));
+        window_->SelectedWTRow = 7;
+        // QTest has no text for a dead key; the platform sends it without text.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::NoModifier, QString());
+        QCoreApplication::sendEvent(f, &press);
+        QCOMPARE(f->text(), QStringLiteral("ca"));
+        QCOMPARE(window_->SelectedWTRow, 0);
+    }
+
+    void inputMethodCommitMeetsTheFilter() {
+        QLineEdit* f = field(0);
+        commit(f, QStringLiteral("\u00E1"));
+        QCOMPARE(f->text(), QStringLiteral("\u00E1"));
+        commit(f, QStringLiteral("\u00E3"));
+        QCOMPARE(f->text(), QStringLiteral("\u00E1"));
+    }
+
+    void pasteIsComposedWhole() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("'a'e\nx"));
+        QLineEdit* f = field(0);
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("\u00E1\u00E9 x"));
+        QCOMPARE(f->cursorPosition(), 4);
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f->selectedText(), f->text());
+    }
+
+    void searchFieldKeepsWhatIsTyped() {
+        QLineEdit* f = field(22);
+        QTest::keyClicks(f, QStringLiteral("'a  b"));
+        QCOMPARE(f->text(), QStringLiteral("'a  b"));
+        QTest::keyClick(f, Qt::Key_5);
+        QCOMPARE(f->text(), QStringLiteral("'a  b"));
+    }
+
+    void boardAnswerShowsItsLetterCount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("two words") << "la casa" << "(2,4)";
+        QTest::newRow("trailing blank") << "casa " << "(4)";
+        QTest::newRow("accent composed") << "ca'na" << "(4)";
+        QTest::newRow("five words") << "a b c d e" << "";
+    }
+    void boardAnswerShowsItsLetterCount() {
+        QFETCH(QString, typed);
+        QFETCH(QString, count);
+        QTest::keyClicks(field(20), typed);
+        QCOMPARE(field(21)->text(), count);
+        field(20)->clear();
+        QCOMPARE(field(21)->text(), QString());
+    }
+};
+
+QTEST_MAIN(AnswerFieldsTest)
+#include "test_answer_fields.moc"

@@ -18,9 +18,6 @@ namespace {
 
 const QString Empty = QStringLiteral(" ");
 
-// An answer cell without a letter.
-bool IsEmptyCell(const QString& cell) { return cell.isEmpty() || cell == Empty; }
-
 QString AnswerChar(int k, int j) { return Answer[k].mid(j, 1); }
 
 int Codes() { return std::clamp(TestData::nCodes, 0, TestData::MaxCode); }
@@ -38,6 +35,8 @@ QString LetterOf(const QString& cell) { return cell.right(1); }
 QString Used(const QString& cell) { return QLatin1Char('-') + LetterOf(cell); }
 
 QString Freed(const QString& cell) { return QLatin1Char('+') + LetterOf(cell); }
+
+bool IsEmptyCell(const QString& cell) { return cell.isEmpty() || cell == Empty; }
 
 bool IsCodeCell(const QString& codeCell) { return CodeOf(codeCell) > 0; }
 

@@ -23,6 +23,8 @@ bool IsUsed(const QString& cell);
 QString LetterOf(const QString& cell);  // the last character
 QString Used(const QString& cell);      // "-" followed by the letter
 QString Freed(const QString& cell);     // "+" followed by the letter
+// An answer cell or legend entry without a letter (" ").
+bool IsEmptyCell(const QString& cell);
 
 // Whether a code cell of codewords names a code (a number); blanks and the
 // characters that have no code stand as they are and take no letter.

@@ -49,7 +49,7 @@ Geometry Compute(const Input& in) {
     const int checkH = in.check.height();
     const int engW = in.showEng.width();
     const int engH = in.showEng.height();
-    const int btnH = in.pageButton0.height();
+    const int btnH = in.band.button0.height();
 
     // Widths: the letter area grows from 15 to at most 35 pixels a letter.
     g.ButtonColW = (scrambled ? 4 : 3) * checkW;
@@ -181,23 +181,12 @@ Geometry Compute(const Input& in) {
     }
 
     // Instruction box beside the page buttons, all centred together.
-    WordGameLayout::BandInput band;
+    WordGameLayout::BandInput band = in.band;
     band.width = W;
     band.boxTop = g.BoxTop;
-    band.button0 = in.pageButton0;
-    band.button1 = in.pageButton1;
-    band.button2Width = in.pageButton2Width;
     band.twoColumns = !scrambled;
-    band.textHeight = in.textHeight;
-    band.line1Width = in.line1Width;
-    band.line2Width = in.line2Width;
-    band.boxWidth = in.boxWidth;
-    const WordGameLayout::Band placed = WordGameLayout::ButtonBand(band);
-    g.pageButton = placed.button;
+    g.band = WordGameLayout::ButtonBand(band);
     g.placesButtons23 = !scrambled;
-    g.box = placed.box;
-    g.line1 = placed.line1;
-    g.line2 = placed.line2;
     return g;
 }
 

@@ -24,15 +24,9 @@ struct Input {
     int clueWidth = 0;  // wg1bnClue(0)
     int fillWidth = 0;  // wg1bnFill(0)
     QSize showEng;      // wg1bnShowEng(0); the six are sized alike
-    QSize pageButton0;  // wg1bn(0)
-    QSize pageButton1;  // wg1bn(1)
-    int pageButton2Width = 0;
     int headHeight = 20;
-    // Text measures at the page's text size.
-    int textHeight = 0;
-    int line1Width = 0;  // the first instruction line
-    int line2Width = 0;
-    int boxWidth = 0;    // the first instruction line followed by "xxxxx"
+    // Page buttons 0, 1 and 2 (wg1bn) and the instruction lines' measures.
+    WordGameLayout::BandInput band;
 };
 
 struct Geometry {
@@ -78,13 +72,10 @@ struct Geometry {
     QRect legend;
     std::array<int, 3> ruleX{};
 
-    // Page buttons; buttons 2 and 3 are placed except in scrambled words.
-    std::array<QRect, 4> pageButton;
+    // Page buttons, the instruction box and its lines; buttons 2 and 3 are
+    // placed except in scrambled words.
+    WordGameLayout::Band band;
     bool placesButtons23 = false;
-    // Instruction box and the baselines' left ends of its two lines.
-    QRect box;
-    QPoint line1;
-    QPoint line2;
 
     // What the paint leaves in the shared layout record.
     WordGameHits hits;

@@ -15,12 +15,6 @@ using namespace LetterBoard;
 
 namespace {
 
-QFont PageFont() {
-    QFont font(ProgramFontFamily());
-    font.setPixelSize(Preferences::MainFont > 0 ? Preferences::MainFont : 1);
-    return font;
-}
-
 // Text size and size of a button.
 void SizeButton(QPushButton* b, int width, int height) {
     SetControlFont(b, Preferences::MainFont);
@@ -69,7 +63,7 @@ void LetterGamesPage::NewWordGame() {
 
 void LetterGamesPage::UpdateWG1Screen(bool newPuzzle) {
     const int game = Main.ThisWordGame;
-    const QFontMetrics fm(PageFont());
+    const QFontMetrics fm(WordGameLayout::PageFont());
     const int textHeight = fm.height();
 
     // Page buttons 0 and 1 alike; 2 and 3 alike, outside scrambled words.
@@ -126,20 +120,17 @@ LetterGamesLayout::Geometry LetterGamesPage::Layout(
     in.clueWidth = wg1bnClue[0]->width();
     in.fillWidth = wg1bnFill[0]->width();
     in.showEng = wg1bnShowEng[0]->size();
-    in.pageButton0 = wg1bn[0]->size();
-    in.pageButton1 = wg1bn[1]->size();
-    in.pageButton2Width = wg1bn[2]->width();
     in.headHeight = Main.HeadHeight;
-    in.textHeight = textHeight;
-    const QString line1 = LetterGamesLayout::Line1(game);
-    in.line1Width = width(line1);
-    in.line2Width = width(LetterGamesLayout::Line2(game));
-    in.boxWidth = width(line1 + QStringLiteral("xxxxx"));
+    in.band.button0 = wg1bn[0]->size();
+    in.band.button1 = wg1bn[1]->size();
+    in.band.button2Width = wg1bn[2]->width();
+    WordGameLayout::MeasureLines(in.band, width, textHeight, LetterGamesLayout::Line1(game),
+                                 LetterGamesLayout::Line2(game));
     return LetterGamesLayout::Compute(in);
 }
 
 LetterGamesLayout::Geometry LetterGamesPage::Layout() const {
-    const QFontMetrics fm(PageFont());
+    const QFontMetrics fm(WordGameLayout::PageFont());
     return Layout([&fm](const QString& s) { return fm.horizontalAdvance(s); }, fm.height());
 }
 
@@ -164,12 +155,7 @@ void LetterGamesPage::PlaceControls(const LetterGamesLayout::Geometry& g) {
             wg1bnCheck[k]->move(g.check[k].topLeft());
         }
     }
-    wg1bn[0]->move(g.pageButton[0].topLeft());
-    wg1bn[1]->move(g.pageButton[1].topLeft());
-    if (g.placesButtons23) {
-        wg1bn[2]->move(g.pageButton[2].topLeft());
-        wg1bn[3]->move(g.pageButton[3].topLeft());
-    }
+    for (int i = 0; i < (g.placesButtons23 ? 4 : 2); ++i) wg1bn[i]->move(g.band.button[i].topLeft());
 }
 
 void LetterGamesPage::Changed(bool repaint) {

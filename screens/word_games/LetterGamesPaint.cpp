@@ -9,7 +9,6 @@
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
 #include "shell/wndMain.h"
-#include "store/Preferences.h"
 #include "store/TextRules.h"
 
 using namespace LetterBoard;
@@ -32,12 +31,7 @@ QString AnswerCellItem(const QString& cell) {
 
 void LetterGamesPage::wg1Canvas_Paint(Graphics& g) {
     const int game = Main.ThisWordGame;
-    g.SetForeColor(Main.ColorBox);
-    g.FillRect(0, 0, wg1Canvas->width(), wg1Canvas->height());
-    g.SetForeColor(Black);
-    g.SetTextSize(Preferences::MainFont);
-    g.SetBold(false);
-    g.SetUnderline(false);
+    WordGameLayout::BeginPaint(g, wg1Canvas, Main.ColorBox);
 
     const Geometry geo =
         Layout([&g](const QString& s) { return g.StringWidth(s); }, g.TextHeight());
@@ -63,16 +57,7 @@ void LetterGamesPage::wg1Canvas_Paint(Graphics& g) {
     for (int k = 0; k < Rows; ++k) DrawWordRow(g, geo, k);
     if (geo.hasPanel) DrawCodePanel(g, geo);
 
-    // Instruction box beside the page buttons.
-    const QRect& box = geo.box;
-    g.SetForeColor(Colors::Of(Colors::ColorBand));
-    g.FillRect(box.left(), box.top(), box.width(), box.height());
-    g.SetForeColor(Black);
-    g.DrawRect(box.left(), box.top(), box.width(), box.height());
-    g.SetBold(false);
-    g.SetUnderline(false);
-    g.DrawString(LetterGamesLayout::Line1(game), geo.line1.x(), geo.line1.y());
-    g.DrawString(LetterGamesLayout::Line2(game), geo.line2.x(), geo.line2.y());
+    WordGameLayout::DrawBand(g, geo.band, LetterGamesLayout::Line1(game), LetterGamesLayout::Line2(game));
 }
 
 void LetterGamesPage::DrawWordRow(Graphics& g, const Geometry& geo, int k) {

@@ -19,8 +19,6 @@ namespace {
 
 const QString Empty = QStringLiteral(" ");
 
-bool IsEmptyCell(const QString& cell) { return cell.isEmpty() || cell == Empty; }
-
 void ClearSelection() {
     FromRow = -1;
     FromCol = -1;

@@ -40,7 +40,7 @@ Geometry Compute(const Input& in) {
     g.PoolLeft = ToInt(g.GridLeft + g.W0 + g.W1 + double(colGap));
 
     // Rows: 20 pixels, gaining at most 10 each.
-    const int buttonsH = 3 * in.button0.height();
+    const int buttonsH = 3 * in.band.button0.height();
     g.GridH = 20 * N;
     if (N > 0) {
         float rowExtra = float(double(H - 25 - g.GridH - buttonsH - 30) / N);
@@ -68,21 +68,11 @@ Geometry Compute(const Input& in) {
         hits.ColEndPos[2] = g.PoolLeft + g.W2;
     }
 
-    WordGameLayout::BandInput band;
+    WordGameLayout::BandInput band = in.band;
     band.width = W;
     band.boxTop = g.BoxTop;
-    band.button0 = in.button0;
-    band.button1 = in.button1;
-    band.button2Width = in.button2Width;
-    band.textHeight = in.textHeight;
-    band.line1Width = in.line1Width;
-    band.line2Width = in.line2Width;
-    band.boxWidth = in.boxWidth;
-    const WordGameLayout::Band placed = WordGameLayout::ButtonBand(band);
-    g.button = placed.button;
-    g.box = placed.box;
-    g.line1 = placed.line1;
-    g.line2 = placed.line2;
+    band.twoColumns = true;
+    g.band = WordGameLayout::ButtonBand(band);
     return g;
 }
 

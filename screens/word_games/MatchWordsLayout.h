@@ -6,10 +6,7 @@
 
 #include "screens/word_games/WordGameLayout.h"
 
-#include <QRect>
-#include <QSize>
 #include <QString>
-#include <array>
 
 namespace MatchWordsLayout {
 
@@ -19,13 +16,8 @@ struct Input {
     int words = 0;         // N, the rows
     int englishWidth = 0;  // MaxLen(0): the widest English word and "xxxx"
     int answerWidth = 0;   // MaxLen(1): the widest answer and "xxxx"
-    QSize button0;         // wg2bn(0)
-    QSize button1;
-    int button2Width = 0;
-    int textHeight = 0;
-    int line1Width = 0;
-    int line2Width = 0;
-    int boxWidth = 0;      // Line1 followed by "xxxxx"
+    // Page buttons 0, 1 and 2 (wg2bn) and the instruction lines' measures.
+    WordGameLayout::BandInput band;
 };
 
 struct Geometry {
@@ -38,10 +30,8 @@ struct Geometry {
     int GridH = 0;
     int BoxTop = 0;
     float RowH = 0;
-    std::array<QRect, 4> button;
-    QRect box;
-    QPoint line1;
-    QPoint line2;
+    // The four page buttons, the instruction box and its lines.
+    WordGameLayout::Band band;
     // Columns 0 to 2 and rows 0 to N.
     WordGameHits hits;
 };

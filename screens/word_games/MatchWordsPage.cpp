@@ -19,12 +19,6 @@ const QString Empty = QStringLiteral(" ");
 const QColor Black = Colors::Of(0x000000);
 const QColor White = Colors::Of(Colors::ColorPlain);
 
-QFont PageFont() {
-    QFont font(ProgramFontFamily());
-    font.setPixelSize(Preferences::MainFont > 0 ? Preferences::MainFont : 1);
-    return font;
-}
-
 QString Item(const QString& text) { return text + QLatin1Char('>'); }
 
 }  // namespace
@@ -47,7 +41,7 @@ MatchWordsPage::MatchWordsPage(wndMain& main, QWidget* parent) : FormPage(main, 
 void MatchWordsPage::UpdateScreen(int) { UpdateWG2Screen(); }
 
 void MatchWordsPage::UpdateWG2Screen() {
-    const QFontMetrics fm(PageFont());
+    const QFontMetrics fm(WordGameLayout::PageFont());
     const int textHeight = fm.height();
     const int wide = TextRules::ToInt(fm.horizontalAdvance(wg2bn[0]->text()) + 68.0);
     const int narrow = TextRules::ToInt(fm.horizontalAdvance(wg2bn[3]->text()) + 40.0);
@@ -66,7 +60,7 @@ void MatchWordsPage::UpdateWG2Screen() {
 
     wg2Canvas->setGeometry(QRect(QPoint(0, 0), Main.Pages->size()));
     const MatchWordsLayout::Geometry g = Layout();
-    for (int i = 0; i < 4; ++i) wg2bn[i]->move(g.button[i].topLeft());
+    for (int i = 0; i < 4; ++i) wg2bn[i]->move(g.band.button[i].topLeft());
 }
 
 MatchWordsLayout::Geometry MatchWordsPage::Layout(const std::function<int(const QString&)>& width,
@@ -77,28 +71,21 @@ MatchWordsLayout::Geometry MatchWordsPage::Layout(const std::function<int(const 
     in.words = MatchBoard::Rows();
     in.englishWidth = TestData::MaxLen[0];
     in.answerWidth = TestData::MaxLen[1];
-    in.button0 = wg2bn[0]->size();
-    in.button1 = wg2bn[1]->size();
-    in.button2Width = wg2bn[2]->width();
-    in.textHeight = textHeight;
-    in.line1Width = width(MatchWordsLayout::Line1());
-    in.line2Width = width(MatchWordsLayout::Line2());
-    in.boxWidth = width(MatchWordsLayout::Line1() + QStringLiteral("xxxxx"));
+    in.band.button0 = wg2bn[0]->size();
+    in.band.button1 = wg2bn[1]->size();
+    in.band.button2Width = wg2bn[2]->width();
+    WordGameLayout::MeasureLines(in.band, width, textHeight, MatchWordsLayout::Line1(),
+                                 MatchWordsLayout::Line2());
     return MatchWordsLayout::Compute(in);
 }
 
 MatchWordsLayout::Geometry MatchWordsPage::Layout() const {
-    const QFontMetrics fm(PageFont());
+    const QFontMetrics fm(WordGameLayout::PageFont());
     return Layout([&fm](const QString& s) { return fm.horizontalAdvance(s); }, fm.height());
 }
 
 void MatchWordsPage::wg2Canvas_Paint(Graphics& g) {
-    g.SetForeColor(Main.ColorBox);
-    g.FillRect(0, 0, wg2Canvas->width(), wg2Canvas->height());
-    g.SetForeColor(Black);
-    g.SetTextSize(Preferences::MainFont);
-    g.SetBold(false);
-    g.SetUnderline(false);
+    WordGameLayout::BeginPaint(g, wg2Canvas, Main.ColorBox);
 
     const MatchWordsLayout::Geometry geo =
         Layout([&g](const QString& s) { return g.StringWidth(s); }, g.TextHeight());
@@ -139,15 +126,7 @@ void MatchWordsPage::wg2Canvas_Paint(Graphics& g) {
         }
     }
 
-    const QRect& box = geo.box;
-    g.SetForeColor(Colors::Of(Colors::ColorBand));
-    g.FillRect(box.left(), box.top(), box.width(), box.height());
-    g.SetForeColor(Black);
-    g.DrawRect(box.left(), box.top(), box.width(), box.height());
-    g.SetBold(false);
-    g.SetUnderline(false);
-    g.DrawString(MatchWordsLayout::Line1(), geo.line1.x(), geo.line1.y());
-    g.DrawString(MatchWordsLayout::Line2(), geo.line2.x(), geo.line2.y());
+    WordGameLayout::DrawBand(g, geo.band, MatchWordsLayout::Line1(), MatchWordsLayout::Line2());
 }
 
 void MatchWordsPage::RecordHits(const WordGameHits& hits) {

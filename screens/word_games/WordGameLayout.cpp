@@ -1,7 +1,13 @@
 #include "screens/word_games/WordGameLayout.h"
 
 #include "generation/TestData.h"
+#include "shell/Colors.h"
+#include "shell/Graphics.h"
+#include "store/Preferences.h"
 #include "store/TextRules.h"
+
+#include <QFont>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -61,6 +67,41 @@ Band ButtonBand(const BandInput& in) {
     band.line2 = QPoint(ToInt(boxLeft + (boxW - in.line2Width) / 2.0),
                         ToInt(row1Top + 2.0 * textGap + 2.0 * in.textHeight));
     return band;
+}
+
+void MeasureLines(BandInput& in, const std::function<int(const QString&)>& width, int textHeight,
+                  const QString& line1, const QString& line2) {
+    in.textHeight = textHeight;
+    in.line1Width = width(line1);
+    in.line2Width = width(line2);
+    in.boxWidth = width(line1 + QStringLiteral("xxxxx"));
+}
+
+QFont PageFont() {
+    QFont font(ProgramFontFamily());
+    font.setPixelSize(Preferences::MainFont > 0 ? Preferences::MainFont : 1);
+    return font;
+}
+
+void BeginPaint(Graphics& g, const QWidget* canvas, const QColor& background) {
+    g.SetForeColor(background);
+    g.FillRect(0, 0, canvas->width(), canvas->height());
+    g.SetForeColor(Colors::Of(0x000000));
+    g.SetTextSize(Preferences::MainFont);
+    g.SetBold(false);
+    g.SetUnderline(false);
+}
+
+void DrawBand(Graphics& g, const Band& band, const QString& line1, const QString& line2) {
+    const QRect& box = band.box;
+    g.SetForeColor(Colors::Of(Colors::ColorBand));
+    g.FillRect(box.left(), box.top(), box.width(), box.height());
+    g.SetForeColor(Colors::Of(0x000000));
+    g.DrawRect(box.left(), box.top(), box.width(), box.height());
+    g.SetBold(false);
+    g.SetUnderline(false);
+    g.DrawString(line1, band.line1.x(), band.line1.y());
+    g.DrawString(line2, band.line2.x(), band.line2.y());
 }
 
 QString AnswerItem(const QString& text) {

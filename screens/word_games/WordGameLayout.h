@@ -8,6 +8,12 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <functional>
+
+class Graphics;
+class QColor;
+class QFont;
+class QWidget;
 
 // The cell edges a word-game page records for its clicks, shaped like the
 // main window's shared layout record (ColStartPos, ColEndPos, RowStartPos,
@@ -40,8 +46,8 @@ struct Rows {
 Rows SplitHeight(int height, int gridH, int buttonsH);
 
 struct BandInput {
-    int width = 0;        // the canvas
-    int boxTop = 0;       // top of the button band
+    int width = 0;        // the canvas (set by the page's layout)
+    int boxTop = 0;       // top of the button band (likewise)
     QSize button0;        // page buttons 0 and 1, one above the other
     QSize button1;
     int button2Width = 0; // the second column, buttons 2 and 3
@@ -62,6 +68,21 @@ struct Band {
 // The instruction box, a gap of 12 and one or two columns of page buttons
 // (12 apart), centred together; the box spans the two button rows.
 Band ButtonBand(const BandInput& in);
+
+// The band's text measures: the two lines, the box as wide as the first
+// and "xxxxx", and the text height.
+void MeasureLines(BandInput& in, const std::function<int(const QString&)>& width, int textHeight,
+                  const QString& line1, const QString& line2);
+
+// The font of the pages' texts at the current text size.
+QFont PageFont();
+
+// The start of a page's paint: the canvas filled with the window's colour,
+// black, plain text at the page's text size.
+void BeginPaint(Graphics& g, const QWidget* canvas, const QColor& background);
+
+// The instruction box with its two lines.
+void DrawBand(Graphics& g, const Band& band, const QString& line1, const QString& line2);
 
 // An answer's text as an item of DrawAll, which reads a leading "+" or "-"
 // as a free or used mark: a text that starts with one keeps it.

@@ -88,14 +88,14 @@ inline LetterGamesLayout::Input PageInput(int game) {
     in.clueWidth = 80;
     in.fillWidth = 80;
     in.showEng = QSize(130, 23);
-    in.pageButton0 = QSize(150, 23);
-    in.pageButton1 = QSize(150, 23);
-    in.pageButton2Width = 85;
     in.headHeight = 21;
-    in.textHeight = 17;
-    in.line1Width = 480;
-    in.line2Width = 300;
-    in.boxWidth = 520;
+    in.band.button0 = QSize(150, 23);
+    in.band.button1 = QSize(150, 23);
+    in.band.button2Width = 85;
+    in.band.textHeight = 17;
+    in.band.line1Width = 480;
+    in.band.line2Width = 300;
+    in.band.boxWidth = 520;
     return in;
 }
 

@@ -36,11 +36,11 @@ private slots:
         QTest::newRow("hyphen as the letter") << "--" << false << true << "--" << "+-";
     }
     void cellStrings() {
+        QFETCH(QString, cell);
         QFETCH(bool, free);
         QFETCH(bool, used);
         QFETCH(QString, usedCell);
         QFETCH(QString, freedCell);
-        QFETCH(QString, cell);
         QCOMPARE(LetterBoard::IsFree(cell), free);
         QCOMPARE(LetterBoard::IsUsed(cell), used);
         QCOMPARE(LetterBoard::Used(cell), usedCell);
@@ -63,11 +63,11 @@ private slots:
         QTest::newRow("codewords hyphen") << 2 << "e-mail" << 1 << "+-" << false;
     }
     void takesLetter() {
-        QFETCH(bool, takes);
         QFETCH(int, game);
         QFETCH(QString, answer);
         QFETCH(int, position);
         QFETCH(QString, codeCell);
+        QFETCH(bool, takes);
         QCOMPARE(LetterBoard::TakesLetter(game, answer, position, codeCell), takes);
     }
 
@@ -86,10 +86,10 @@ private slots:
         QTest::newRow("untouched") << "taza" << "    " << false << false;
     }
     void scrambledRow() {
-        QFETCH(bool, complete);
-        QFETCH(bool, solved);
         QFETCH(QString, answer);
         QFETCH(QString, placed);
+        QFETCH(bool, complete);
+        QFETCH(bool, solved);
         ScrambledBoard({answer}, {answer});
         SetPlaced(0, placed);
         QCOMPARE(LetterBoard::RowComplete(LetterBoard::Scrambled, 0), complete);
@@ -121,10 +121,10 @@ private slots:
     // "o'hara-s.a" and "de la": blanks and the characters without a code
     // stand as they are and count as right.
     void codewordBoard() {
-        QFETCH(bool, complete);
-        QFETCH(bool, solved);
         QFETCH(bool, lettersRight);
         QFETCH(int, codesLeftOpen);
+        QFETCH(bool, complete);
+        QFETCH(bool, solved);
         CodewordBoard({"o'hara-s.a", "de la"});
         QCOMPARE(TestData::nCodes, 8);  // a d e h l o r s
         for (int n = 1; n <= TestData::nCodes; ++n) TestData::Show4[n] = TestData::Scrambled[n];

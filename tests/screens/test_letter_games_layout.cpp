@@ -21,13 +21,13 @@ Input Scrambled801x701() {
     in.clueWidth = 60;
     in.fillWidth = 60;
     in.showEng = QSize(134, 25);
-    in.pageButton0 = QSize(123, 22);
-    in.pageButton1 = QSize(123, 22);
-    in.pageButton2Width = 80;
-    in.textHeight = 16;
-    in.line1Width = 400;
-    in.line2Width = 250;
-    in.boxWidth = 435;
+    in.band.button0 = QSize(123, 22);
+    in.band.button1 = QSize(123, 22);
+    in.band.button2Width = 80;
+    in.band.textHeight = 16;
+    in.band.line1Width = 400;
+    in.band.line2Width = 250;
+    in.band.boxWidth = 435;
     return in;
 }
 
@@ -70,12 +70,12 @@ private slots:
         QVERIFY(g.placesRowTools);
 
         // Box, a gap of 12 and the page buttons, centred; buttons 2 and 3 stay.
-        QCOMPARE(g.box.left(), (801 - 123 - 435 - 12 + 1) / 2);
-        QCOMPARE(g.pageButton[0].left(), g.box.left() + 435 + 12);
-        QCOMPARE(g.pageButton[0].top(), 586 + 7);
-        QCOMPARE(g.pageButton[1].top(), 586 + 7 + 22 + 7);
-        QCOMPARE(g.box.top(), g.pageButton[0].top());
-        QCOMPARE(g.box.bottom(), g.pageButton[1].bottom());
+        QCOMPARE(g.band.box.left(), (801 - 123 - 435 - 12 + 1) / 2);
+        QCOMPARE(g.band.button[0].left(), g.band.box.left() + 435 + 12);
+        QCOMPARE(g.band.button[0].top(), 586 + 7);
+        QCOMPARE(g.band.button[1].top(), 586 + 7 + 22 + 7);
+        QCOMPARE(g.band.box.top(), g.band.button[0].top());
+        QCOMPARE(g.band.box.bottom(), g.band.button[1].bottom());
         QVERIFY(!g.placesButtons23);
     }
 
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(g.showEng[0].topLeft(), QPoint(g.LetterLeft + 5, qRound(g.rowBottom[1])));
         QCOMPARE(g.english[2].width(), 9 * g.Pitch);
         QVERIFY(g.placesButtons23);
-        QCOMPARE(g.pageButton[2].left(), g.pageButton[0].left() + 123 + 12);
-        QCOMPARE(g.pageButton[3].top(), g.pageButton[1].top());
+        QCOMPARE(g.band.button[2].left(), g.band.button[0].left() + 123 + 12);
+        QCOMPARE(g.band.button[3].top(), g.band.button[1].top());
     }
 
     void codewordLegendRows_data() {
@@ -194,8 +194,8 @@ private slots:
         QCOMPARE(g.hits.nCols, 0);
         QVERIFY(!g.hasPanel);
         QCOMPARE(g.hits.ColStartPos[1], -1);
-        QVERIFY(g.box.width() > 0);
-        QVERIFY(g.pageButton[0].isValid());
+        QVERIFY(g.band.box.width() > 0);
+        QVERIFY(g.band.button[0].isValid());
     }
 };
 

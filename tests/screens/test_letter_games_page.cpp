@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(Rgb(image, FillPoint(g, 9, 0)), Colors::ColorBlank);
         QVERIFY(page_->wg1bnShowEng[1]->isVisible());
         QVERIFY(!page_->wg1bnShowEng[2]->isVisible());
-        QCOMPARE(Rgb(image, g.box.topLeft() + QPoint(3, 3)), Colors::ColorBand);
+        QCOMPARE(Rgb(image, g.band.box.topLeft() + QPoint(3, 3)), Colors::ColorBand);
     }
 
     // Rows past the game's words keep an earlier board's texts; they give no
@@ -243,10 +243,10 @@ private slots:
         g = page_->Layout();
         QCOMPARE(page_->wg1Canvas->size(), window_->main().Pages->size());
         QCOMPARE(page_->wg1bnShowEng[0]->pos(), g.showEng[0].topLeft());
-        QCOMPARE(page_->wg1bn[3]->pos(), g.pageButton[3].topLeft());
+        QCOMPARE(page_->wg1bn[3]->pos(), g.band.button[3].topLeft());
         // Painting moves nothing.
         grab();
-        QCOMPARE(page_->wg1bn[3]->pos(), g.pageButton[3].topLeft());
+        QCOMPARE(page_->wg1bn[3]->pos(), g.band.button[3].topLeft());
     }
 
     // No word at all: no rows, alpha grid or legend; the box and the page
@@ -259,7 +259,7 @@ private slots:
         const auto g = page_->Layout();
         QVERIFY(!g.hasPanel);
         const QImage image = grab();
-        QCOMPARE(Rgb(image, g.box.topLeft() + QPoint(3, 3)), Colors::ColorBand);
+        QCOMPARE(Rgb(image, g.band.box.topLeft() + QPoint(3, 3)), Colors::ColorBand);
         for (int y = 0; y < page_->wg1Canvas->height(); y += 37)
             for (int x = 0; x < page_->wg1Canvas->width(); x += 41) click(page_->wg1Canvas, QPoint(x, y));
         for (int k = 0; k < 6; ++k) QVERIFY(!page_->wg1bnShowEng[k]->isVisible());

@@ -17,13 +17,13 @@ MatchWordsLayout::Input Page800x700(int words = 16) {
     in.words = words;
     in.englishWidth = 150;
     in.answerWidth = 120;
-    in.button0 = QSize(160, 22);
-    in.button1 = QSize(160, 22);
-    in.button2Width = 80;
-    in.textHeight = 16;
-    in.line1Width = 390;
-    in.line2Width = 380;
-    in.boxWidth = 425;
+    in.band.button0 = QSize(160, 22);
+    in.band.button1 = QSize(160, 22);
+    in.band.button2Width = 80;
+    in.band.textHeight = 16;
+    in.band.line1Width = 390;
+    in.band.line2Width = 380;
+    in.band.boxWidth = 425;
     return in;
 }
 
@@ -93,15 +93,15 @@ private slots:
         }
         QCOMPARE(h.nRows, 16);
         QCOMPARE(g.BoxTop, 601);
-        QCOMPARE(g.button[0].top(), 608);
-        QCOMPARE(g.button[1].top(), 637);
-        QCOMPARE(g.button[2].top(), 608);
-        QCOMPARE(g.button[3].top(), 637);
-        QCOMPARE(g.button[2].left(), g.button[0].left() + 160 + 12);
-        QCOMPARE(g.button[0].left(), g.box.left() + 425 + 12);
-        QCOMPARE(g.box.left(), qRound((800 - 160 - 80 - 24 - 425) / 2.0));
-        QCOMPARE(g.box.top(), 608);
-        QCOMPARE(g.box.bottom(), 637 + 21);
+        QCOMPARE(g.band.button[0].top(), 608);
+        QCOMPARE(g.band.button[1].top(), 637);
+        QCOMPARE(g.band.button[2].top(), 608);
+        QCOMPARE(g.band.button[3].top(), 637);
+        QCOMPARE(g.band.button[2].left(), g.band.button[0].left() + 160 + 12);
+        QCOMPARE(g.band.button[0].left(), g.band.box.left() + 425 + 12);
+        QCOMPARE(g.band.box.left(), qRound((800 - 160 - 80 - 24 - 425) / 2.0));
+        QCOMPARE(g.band.box.top(), 608);
+        QCOMPARE(g.band.box.bottom(), 637 + 21);
     }
 
     // Too narrow: the measured widths stay and the gap is negative; too
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(g.hits.nRows, 0);
         QCOMPARE(g.hits.ColStartPos[0], -1);
         QCOMPARE(g.GridH, 0);
-        QVERIFY(g.box.width() > 0);
-        QVERIFY(g.button[3].isValid());
+        QVERIFY(g.band.box.width() > 0);
+        QVERIFY(g.band.button[3].isValid());
     }
 
     // Slots "uno| |cuatro| " for answers uno, dos, tres, cuatro; pool

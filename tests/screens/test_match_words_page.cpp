@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(page_->wg2bn[2]->height(), wide.height());
         QVERIFY(page_->wg2bn[2]->width() < wide.width());
         const auto g = page_->Layout();
-        for (int i = 0; i < 4; ++i) QCOMPARE(page_->wg2bn[i]->pos(), g.button[i].topLeft());
+        for (int i = 0; i < 4; ++i) QCOMPARE(page_->wg2bn[i]->pos(), g.band.button[i].topLeft());
 
         click(page_->wg2Canvas, cell(2, 4));
         click(page_->wg2bn[2]);  // Fill
@@ -192,9 +192,9 @@ private slots:
         QCOMPARE(TestData::FromCol, 1);
         QCOMPARE(TestData::FromRow, 2);
         const auto g = page_->Layout();
-        QCOMPARE(page_->wg2bn[3]->pos(), g.button[3].topLeft());
+        QCOMPARE(page_->wg2bn[3]->pos(), g.band.button[3].topLeft());
         grab();  // painting moves nothing
-        QCOMPARE(page_->wg2bn[3]->pos(), g.button[3].topLeft());
+        QCOMPARE(page_->wg2bn[3]->pos(), g.band.button[3].topLeft());
     }
 
     // No words: no columns or rows; the box and buttons still work.
@@ -205,7 +205,7 @@ private slots:
         const auto g = page_->Layout();
         QCOMPARE(g.hits.nRows, 0);
         const QImage image = grab();
-        QCOMPARE(Rgb(image, g.box.topLeft() + QPoint(3, 3)), Colors::ColorBand);
+        QCOMPARE(Rgb(image, g.band.box.topLeft() + QPoint(3, 3)), Colors::ColorBand);
         for (int y = 0; y < page_->wg2Canvas->height(); y += 37)
             for (int x = 0; x < page_->wg2Canvas->width(); x += 41) click(page_->wg2Canvas, QPoint(x, y));
         click(page_->wg2bn[2]);

@@ -253,9 +253,9 @@ KeyOutcome TypeKey(const QString& key) {
     }
     CheckClue();
 
+    // The mark shows in its cell until the letter that it accents comes.
     if (mark) {
-        if (!CheckModeOn) return {false, false};
-        ClearCheckMode();
+        ChecksOff();
         return {false, true};
     }
 
@@ -395,40 +395,34 @@ bool DragTo(const HitTable& t, int x, int y, Drag& d) {
         const int r = rowHeight > 0 ? WholePart((y - double(t.RowStartPos[0])) / rowHeight) : 0;
         return std::clamp(r, 0, n - 1);
     };
-    const QString plus = QStringLiteral("+");
-
+    // The marks run from the start cell, `run` steps of (sc, sr).
+    int run = 0, sc = 0, sr = 0;
     switch (direction) {
-    case DragDirection::Horizontal: {
-        const int c = pointerCol();
-        d.FinalCol = c;
+    case DragDirection::Horizontal:
+        d.FinalCol = pointerCol();
         d.FinalRow = SelectedRow;
-        for (int col = std::min(SelectedCol, c); col <= std::max(SelectedCol, c); ++col)
-            LetterTyped[col][SelectedRow] = plus;
+        run = std::abs(d.FinalCol - SelectedCol);
+        sc = d.FinalCol >= SelectedCol ? 1 : -1;
         break;
-    }
-    case DragDirection::Vertical: {
-        const int r = pointerRow();
+    case DragDirection::Vertical:
         d.FinalCol = SelectedCol;
-        d.FinalRow = r;
-        for (int row = std::min(SelectedRow, r); row <= std::max(SelectedRow, r); ++row)
-            LetterTyped[SelectedCol][row] = plus;
+        d.FinalRow = pointerRow();
+        run = std::abs(d.FinalRow - SelectedRow);
+        sr = d.FinalRow >= SelectedRow ? 1 : -1;
+        break;
+    case DragDirection::Diagonal:
+        // The diagonal nearest the pointer; the end is the cell under it.
+        d.FinalCol = pointerCol();
+        d.FinalRow = pointerRow();
+        run = (std::abs(d.FinalCol - SelectedCol) + std::abs(d.FinalRow - SelectedRow) + 1) / 2;
+        sc = d.FinalCol >= SelectedCol ? 1 : -1;
+        sr = d.FinalRow >= SelectedRow ? 1 : -1;
         break;
     }
-    case DragDirection::Diagonal: {
-        const int c = pointerCol();
-        const int r = pointerRow();
-        d.FinalCol = c;
-        d.FinalRow = r;
-        const int run = (std::abs(c - SelectedCol) + std::abs(r - SelectedRow) + 1) / 2;
-        const int sc = c >= SelectedCol ? 1 : -1;
-        const int sr = r >= SelectedRow ? 1 : -1;
-        for (int k = 0; k <= run; ++k) {
-            const int col = SelectedCol + k * sc;
-            const int row = SelectedRow + k * sr;
-            if (InBoard(col, row)) LetterTyped[col][row] = plus;
-        }
-        break;
-    }
+    for (int k = 0; k <= run; ++k) {
+        const int col = SelectedCol + k * sc;
+        const int row = SelectedRow + k * sr;
+        if (InBoard(col, row)) LetterTyped[col][row] = QStringLiteral("+");
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // drags and the Clear/Fill/Check buttons.
 
 #include "PuzzlePageFixture.h"
+#include "PuzzlePageWindow.h"
 #include "RecordingGraphics.h"
 #include "TestSupport.h"
 #include "generation/TestData.h"
@@ -22,6 +23,9 @@
 #include <memory>
 
 using namespace XWords;
+
+using PuzzlePageWindow::Count;
+using PuzzlePageWindow::Rgb;
 
 namespace {
 
@@ -42,8 +46,6 @@ struct Surface {
     }
 };
 
-QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
 // 15 x 15: black where row and column are both 3 mod 4, and at (13, 0) and
 // (14, 0), side by side.
 QStringList Grid15() {
@@ -57,16 +59,6 @@ QStringList Grid15() {
     return rows;
 }
 
-// Pixels of colour `rgb` within `area` of the image.
-int Count(const QImage& image, QRgb rgb, QRect area = {}) {
-    if (area.isNull()) area = image.rect();
-    area &= image.rect();
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += Rgb(image, x, y) == rgb ? 1 : 0;
-    return n;
-}
-
 }  // namespace
 
 class CrosswordPageTest : public QObject {
@@ -77,13 +69,7 @@ class CrosswordPageTest : public QObject {
     CrosswordPage* page() { return window_->page<CrosswordPage>(); }
     wndMain& main() { return window_->main(); }
 
-    // The page on `screen` with the puzzle now in the puzzle state, as a
-    // Start leaves it: coming from the setup page.
-    void show(int screen) {
-        main().ShowScreen(ScreenPuzzleSetup);
-        main().ShowScreen(screen);
-        page()->CreateCWBack();
-    }
+    void show(int screen) { PuzzlePageWindow::Show(*window_, screen); }
 
     QImage grab() { return page()->cw1Canvas->grab().toImage(); }
 
@@ -102,22 +88,7 @@ class CrosswordPageTest : public QObject {
         return {page()->CWLeft[k] + 3, int(top) + 3};
     }
 
-    // Starts a puzzle of `type` (0 free format, 1 standard, 3 word search)
-    // from the setup page with the first custom list, as the user does.
-    bool startFromSetup(int type) {
-        Preferences::CustomListSelected = true;
-        Preferences::SelectedCategory = 15;
-        Preferences::SelectedSubCategory = 0;
-        Preferences::AllSelected = true;
-        Preferences::Common = 2;
-        Preferences::Learned = 2;
-        Preferences::XWordIdx = type;
-        window_->clickTopButton(2);
-        if (main().ThisScreen != ScreenPuzzleSetup) return false;
-        auto* setup = window_->page<PuzzleSetupPage>();
-        QTest::mouseClick(setup->MainbnStart, Qt::LeftButton);
-        return main().ThisScreen == (type == 0 ? 3 : type == 1 ? 4 : 5);
-    }
+    bool startFromSetup(int type) { return PuzzlePageWindow::StartFromSetup(*window_, type); }
 
     void click(QPoint p) { QTest::mouseClick(page()->cw1Canvas, Qt::LeftButton, {}, p); }
 

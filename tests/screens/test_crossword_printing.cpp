@@ -3,6 +3,7 @@
 // path), "New puzzle", "Change options", and a word search's Fill and Clear.
 
 #include "PuzzlePageFixture.h"
+#include "PuzzlePageWindow.h"
 #include "RecordingGraphics.h"
 #include "TestSupport.h"
 #include "generation/TestData.h"
@@ -13,6 +14,7 @@
 #include "shell/Printing.h"
 #include "store/Preferences.h"
 #include "store/Words.h"
+#include "tools/vocabulary/FreeDictVocabulary.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -24,19 +26,13 @@
 
 using namespace XWords;
 
+using PuzzlePageWindow::Count;
+using PuzzlePageWindow::Rgb;
+
 namespace {
 
 constexpr int PageWidth = 595;  // A4 in points, no margins
 constexpr int PageHeight = 842;
-
-QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-int Count(const QImage& image, QRgb rgb) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += Rgb(image, x, y) == rgb ? 1 : 0;
-    return n;
-}
 
 // What the page shows and the printing must leave as it was.
 struct Shown {
@@ -65,11 +61,7 @@ class CrosswordPrintingTest : public QObject {
     CrosswordPage* page() { return window_->page<CrosswordPage>(); }
     wndMain& main() { return window_->main(); }
 
-    void show(int screen) {
-        main().ShowScreen(ScreenPuzzleSetup);
-        main().ShowScreen(screen);
-        page()->CreateCWBack();
-    }
+    void show(int screen) { PuzzlePageWindow::Show(*window_, screen); }
 
     // A crossword being solved: letters typed, one of them wrong, a pending
     // accent, a checked cell, the cursor inside an answer.
@@ -119,18 +111,9 @@ class CrosswordPrintingTest : public QObject {
     }
 
     bool startFromSetup(int type) {
-        Preferences::CustomListSelected = true;
-        Preferences::SelectedCategory = 15;
-        Preferences::SelectedSubCategory = 0;
-        Preferences::AllSelected = true;
-        Preferences::Common = 2;
-        Preferences::Learned = 2;
-        Preferences::XWordIdx = type;
-        window_->clickTopButton(2);
-        if (main().ThisScreen != ScreenPuzzleSetup) return false;
-        QTest::mouseClick(window_->page<PuzzleSetupPage>()->MainbnStart, Qt::LeftButton);
+        const bool started = PuzzlePageWindow::StartFromSetup(*window_, type);
         window_->log.clear();
-        return main().ThisScreen == (type == 0 ? 3 : type == 1 ? 4 : 5);
+        return started;
     }
 
 private slots:
@@ -292,10 +275,18 @@ private slots:
     void newPuzzle_data() {
         QTest::addColumn<int>("type");
         QTest::newRow("free format") << 0;
+        QTest::newRow("standard") << 1;
         QTest::newRow("word search") << 3;
     }
     void newPuzzle() {
         QFETCH(int, type);
+        if (type == 1) {
+            // A standard crossword needs a vocabulary of a few thousand words.
+            const QStringList entries = FreeDictVocabulary::LoadEntries();
+            if (entries.isEmpty()) QSKIP("the dict-freedict-eng-spa dictionary is not installed");
+            FreeDictVocabulary::LoadAsCustomLists(entries);
+            Preferences::GridSizeIdx = 1;
+        }
         QVERIFY(startFromSetup(type));
         const int screen = main().ThisScreen;
         for (int i = 0; i < 3; ++i) {

@@ -273,6 +273,29 @@ private slots:
         QCOMPARE(outcome.Consumed, result);
     }
 
+    // A typed accent mark shows in its cell, the check display on or off;
+    // a key that changes nothing asks for no repaint.
+    void accentMarkIsShown_data() {
+        QTest::addColumn<bool>("checking");
+        QTest::newRow("checking off") << false;
+        QTest::newRow("checking on") << true;
+    }
+    void accentMarkIsShown() {
+        QFETCH(bool, checking);
+        CheckModeOn = checking;
+        CheckMode[0][0] = checking;
+        PlaceCursor(QStringLiteral("1,0,A"));
+        const KeyOutcome mark = TypeKey(QStringLiteral("'"));
+        QVERIFY(mark.Repaint);
+        QVERIFY(!mark.Consumed);
+        QVERIFY(!CheckModeOn);
+        QVERIFY(!CheckMode[0][0]);
+        const KeyOutcome refused = TypeKey(QStringLiteral("b"));
+        QVERIFY(!refused.Repaint);
+        QCOMPARE(LetterTyped[1][0], QStringLiteral("'"));
+        QVERIFY(!TypeKey(QStringLiteral("5")).Repaint);
+    }
+
     // Complete marks of both answers through the typed cell.
     void typingMarksAnswers() {
         PlaceCursor(QStringLiteral("0,0,A"));

@@ -183,7 +183,6 @@ bool CrosswordPage::cw1Canvas_MouseDown(int x, int y) {
     if (const Cell cell = GridHit(t, x, y); cell.Valid()) {
         if (Main.WordSearch) {
             PressBoard(t, cell, drag_);
-            boardPress_ = true;
             Repaint();
             return true;
         }
@@ -204,14 +203,13 @@ bool CrosswordPage::cw1Canvas_MouseDown(int x, int y) {
     return false;
 }
 
+// Drags and the release come only after a press on a word-search board.
 void CrosswordPage::cw1Canvas_MouseDrag(int x, int y) {
-    if (!boardPress_ || !Main.WordSearch) return;
+    if (!Main.WordSearch) return;
     if (CrosswordRules::DragTo(HitTable(), x, y, drag_)) Repaint();
 }
 
 void CrosswordPage::cw1Canvas_MouseUp(int, int) {
-    if (!boardPress_) return;
-    boardPress_ = false;
     if (!Main.WordSearch) return;
     CrosswordRules::Release(drag_);
     Repaint();

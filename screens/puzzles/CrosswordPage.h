@@ -72,9 +72,7 @@ public:
     // What the page's layout and paint work from (set by UpdateCWScreen and
     // CreateCWBack).
     const CrosswordLayout::ButtonSizes& ButtonLayout() const { return buttons_; }
-    const CrosswordLayout::BandLayout& BandLayout() const { return band_; }
     CrosswordRules::HitTable HitTable() const;
-    const CrosswordRules::Drag& CurrentDrag() const { return drag_; }
 
 private:
     bool Crossword() const;
@@ -85,5 +83,4 @@ private:
     CrosswordLayout::ButtonSizes buttons_;
     CrosswordLayout::BandLayout band_;
     CrosswordRules::Drag drag_;
-    bool boardPress_ = false;  // a press on a word-search board awaits its release
 };

@@ -14,6 +14,9 @@ AboutPage::AboutPage(wndMain& main, QWidget* parent) : FormPage(main, Number, pa
     ab0Canvas = AddCanvas("ab0Canvas", -1, this, {78, 97, 100, 100});
     OnPaint(ab0Canvas, Bind(&AboutPage::ab0Canvas_Paint));
     ab0Logo = AddPictureWell("ab0Logo", -1, this, {294, 176, 138, 138}, KELIcon128());
+    // The well is larger than the icon; the icon sits in its middle, on the
+    // centre line of the page's texts.
+    ab0Logo->setAlignment(Qt::AlignCenter);
 }
 
 void AboutPage::UpdateScreen(int) { UpdateABScreen(); }

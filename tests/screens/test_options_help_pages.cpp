@@ -286,6 +286,51 @@ private slots:
         QCOMPARE(page->ab0Logo->x(), 331);
     }
 
+    // The icon stands on the same centre line as the four texts, also after
+    // a resize: the picture is centred in its well, not pushed to its left.
+    void aboutIconIsCentredOnThePage() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        w.clickTopButton(7);
+        auto* page = w.page<AboutPage>();
+        // Where the picture itself has paint, across its width.
+        const QImage icon = KELIcon128().toImage();
+        int iconLeft = icon.width(), iconRight = -1;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) > 128) {
+                    iconLeft = std::min(iconLeft, x);
+                    iconRight = std::max(iconRight, x);
+                }
+        QVERIFY(iconRight >= iconLeft);
+        const double iconOffCentre = (iconLeft + iconRight) / 2.0 - (icon.width() - 1) / 2.0;
+
+        for (const QSize size : {QSize(1000, 678), QSize(800, 578)}) {
+            w->SetWindowSize(size.width(), size.height());
+            QTRY_COMPARE(w->Pages->width(), size.width());
+            // The columns the icon paints on the page, in the rows of its well.
+            const QImage shot = w->Pages->grab().toImage();
+            const QRect well = page->ab0Logo->geometry();
+            const QColor back = w->ColorBox;
+            int left = shot.width(), right = -1;
+            for (int y = well.top(); y <= well.bottom(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) +
+                            std::abs(c.blue() - back.blue()) > 90) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            QVERIFY(right > left);
+            const double drawnCentre = (left + right) / 2.0;
+            const double pageCentre = (w->Pages->width() - 1) / 2.0;
+            QVERIFY2(std::abs(drawnCentre - iconOffCentre - pageCentre) <= 1.5,
+                     qPrintable(QStringLiteral("icon drawn from %1 to %2 on a page %3 wide")
+                                    .arg(left).arg(right).arg(w->Pages->width())));
+        }
+    }
+
     // ---- overview page -------------------------------------------------------
 
     void firstStartShowsTheOverview() {

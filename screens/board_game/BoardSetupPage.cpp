@@ -163,6 +163,8 @@ void BoardSetupPage::bg0Canvas_Paint(Graphics& g) {
         Main.DrawAll(g, 0, 0, cells, black, 1, CategoryRows, column.top(), column.left(), column.height(),
                      column.width());
     }
+    // A chosen cell drawn last leaves bold on; the headers that follow are plain.
+    g.SetBold(false);
 
     // Box 2: the first six chosen slots in the colours they take on the board.
     const QRect& box2 = l.Box[1];

@@ -111,14 +111,17 @@ class BoardPagesTest : public QObject {
 
     void clickDice() { Click(play_->bg1CanvasDice, {10, 10}); }
 
-    // The texts a paint of the setup canvas writes inside `area`.
-    QStringList SetupTextsIn(const QRect& area) {
+    // Everything a paint of the setup canvas draws, with fixed text metrics.
+    QStringList SetupOps() {
         QImage image(setup_->bg0Canvas->size(), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
         RecordingGraphics g(painter);
         setup_->bg0Canvas_Paint(g);
-        return WrittenTexts(g.ops, area);
+        return g.ops;
     }
+
+    // The texts a paint of the setup canvas writes inside `area`.
+    QStringList SetupTextsIn(const QRect& area) { return WrittenTexts(SetupOps(), area); }
 
 private slots:
     void cleanup() { window_.reset(); }
@@ -280,6 +283,32 @@ private slots:
                                                  Words::CategoryStr[16]}));
         shot = setup_->grab().toImage();
         QCOMPARE(shot.pixel(CellPoint(l, 20)) & 0xFFFFFF, 0x0080FFu);
+    }
+
+    // A chosen cell draws its name bold; the boxes drawn after the grid keep
+    // their headers plain whichever cell was drawn last.
+    void headersStayPlain_data() {
+        QTest::addColumn<QString>("lists");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("last fixed category") << QString() << 14;
+        QTest::newRow("a slot without a list") << QStringLiteral("two_lists.txt") << 20;
+        QTest::newRow("last custom list") << QStringLiteral("thirty_lists.txt") << 44;
+    }
+    void headersStayPlain() {
+        QFETCH(QString, lists);
+        QFETCH(int, slot);
+        openSetup({.customLists = lists});
+        Click(setup_->bg0Canvas, CellPoint(setup_->Layout(), slot));
+        QVERIFY(Preferences::BoardCategories[size_t(slot)]);
+
+        const QStringList drawn = SetupOps();
+        for (const QString header : {"Step 1 - Select any 6 categories", "Selected Categories",
+                                     "Step 2 - Enter the players' names and target points",
+                                     "Step 3 - Start the board game"}) {
+            const QStringList ops = drawn.filter(QStringLiteral("text ") + header + QLatin1Char(' '));
+            QCOMPARE(ops.size(), 1);
+            QVERIFY2(!ops[0].endsWith(QStringLiteral(" bold")), qPrintable(ops[0]));
+        }
     }
 
     void startRefusesAndKeepsTheSetup() {

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int CategoryRows = 15;
 const QString FieldSample = QStringLiteral("xxxxxxxxxx xxxxxxxxxx");
+constexpr int StripWidth = 150;                         // a target strip's own width
+const QString WidestTarget = QStringLiteral(" 40 ");    // the value text of the highest target
 
 // Keeps ">" out of a player's name, typed or pasted: the winner's message
 // splits its text there.
@@ -56,7 +58,7 @@ BoardSetupPage::BoardSetupPage(wndMain& main, QWidget* parent) : FormPage(main, 
     // Target points of players 0 to 3; here each arrow pair lies on its canvas.
     const int canvasTops[4] = {151, 210, 255, 301};
     for (int k = 0; k < 4; ++k) {
-        AddSpinner(4 + k, {518, canvasTops[k], 150, 30}, {636, canvasTops[k] + 3, 15, 23}, true);
+        AddSpinner(4 + k, {518, canvasTops[k], StripWidth, 30}, {636, canvasTops[k] + 3, 15, 23}, true);
     }
 
     TextFieldStyle name;
@@ -106,6 +108,14 @@ void BoardSetupPage::UpdateBG0Screen() {
     }
     SetControlFont(bg0bnStart, textSize);
     bg0bnStart->resize(metrics.horizontalAdvance(bg0bnStart->text()) + 68, th + 6);
+    // The target strips keep their own width while the caption, the widest
+    // value and the arrows fit in it; a larger text widens them, so that the
+    // caption, drawn left of the value, is never cut off.
+    const int stripWidth =
+        std::max(StripWidth, metrics.horizontalAdvance(wndMain::SpinnerCaption(4)) +
+                                 metrics.horizontalAdvance(WidestTarget) + Main.Spinner[4]->width());
+    for (int i = 4; i <= 7; ++i)
+        Main.SpinCanvas[size_t(i)]->resize(stripWidth, Main.SpinCanvas[size_t(i)]->height());
 
     // The canvas covers the page; the controls lie on it where the layout puts them.
     bg0Canvas->setGeometry(0, 0, Main.Pages->width(), Main.Pages->height());

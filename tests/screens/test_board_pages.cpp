@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -173,9 +174,9 @@ private slots:
             QCOMPARE(setup_->bg0edPlayer[size_t(i)]->geometry(), l.Field[size_t(i)]);
             QWidget* strip = window_->main().SpinCanvas[size_t(4 + i)];
             QCOMPARE(strip->geometry(), l.Spin[size_t(i)]);
-            QCOMPARE(strip->size(), QSize(150, 30));
+            QCOMPARE(strip->height(), 30);
             QCOMPARE(window_->main().Spinner[size_t(4 + i)]->parentWidget(), strip);
-            QCOMPARE(window_->main().Spinner[size_t(4 + i)]->pos(), QPoint(150 - 15 - 3, 4));
+            QCOMPARE(window_->main().Spinner[size_t(4 + i)]->pos(), QPoint(strip->width() - 15 - 3, 4));
         }
         QCOMPARE(setup_->bg0cbTobarin->geometry(), l.Check);
         QCOMPARE(setup_->bg0bnStart->geometry(), l.Button);
@@ -308,6 +309,52 @@ private slots:
             const QStringList ops = drawn.filter(QStringLiteral("text ") + header + QLatin1Char(' '));
             QCOMPARE(ops.size(), 1);
             QVERIFY2(!ops[0].endsWith(QStringLiteral(" bold")), qPrintable(ops[0]));
+        }
+    }
+
+    // The target strips show their whole caption at every text size: the
+    // caption starts inside the strip, and the strip with its arrows stays
+    // inside the players' box.
+    void targetCaptionsFit_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("mainFont");
+        QTest::newRow("smallest window") << QSize(800, 578) << 14;
+        QTest::newRow("default text") << QSize(1000, 678) << 16;
+        QTest::newRow("largest text") << QSize(1270, 960) << 22;
+    }
+    void targetCaptionsFit() {
+        QFETCH(QSize, size);
+        QFETCH(int, mainFont);
+        openSetup({.size = size, .mainFont = mainFont});
+        Preferences::PlayerTarget[2] = 40;
+        const BoardSetupLayout l = setup_->Layout();
+        for (int i = 0; i < 4; ++i) {
+            QWidget* strip = window_->main().SpinCanvas[size_t(4 + i)];
+            QWidget* arrows = window_->main().Spinner[size_t(4 + i)];
+            QCOMPARE(strip->geometry(), l.Spin[size_t(i)]);
+            QCOMPARE(strip->height(), 30);
+            QVERIFY(strip->width() >= 150);
+            QCOMPARE(arrows->pos(), QPoint(strip->width() - arrows->width() - 3, 4));
+            QVERIFY(strip->geometry().right() < l.Box[2].right());
+
+            // Where the strip's paint puts its texts, measured in the program's font.
+            struct Texts : Graphics {
+                using Graphics::Graphics;
+                QMap<QString, int> left;
+                void DrawString(const QString& text, int x, int y) override {
+                    left[text] = x;
+                    Graphics::DrawString(text, x, y);
+                }
+            };
+            QImage image(strip->size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            Texts g(painter);
+            window_->main().SpinCanvas_Paint(4 + i, g);
+            QVERIFY2(g.left.value(QStringLiteral("Target Points "), -1) >= 0,
+                     qPrintable(QStringLiteral("text size %1, strip %2 wide, caption at %3")
+                                    .arg(Preferences::MainFont)
+                                    .arg(strip->width())
+                                    .arg(g.left.value(QStringLiteral("Target Points "), -1))));
         }
     }
 

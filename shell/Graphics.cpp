@@ -2,7 +2,7 @@
 
 QString ProgramFontFamily() { return QStringLiteral("DejaVu Sans"); }
 
-Graphics::Graphics(QPainter& painter) : painter_(painter) {
+Graphics::Graphics(QPainter& painter) : painter_(painter), metrics_(QFont()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     applyFont();
@@ -17,7 +17,16 @@ QFont Graphics::CurrentFont() const {
     return font;
 }
 
-void Graphics::applyFont() { painter_.setFont(CurrentFont()); }
+// The font and its metrics are made once per change of size, bold or
+// underline: a page measures and draws many texts at one size.
+void Graphics::applyFont() {
+    const QFont font = CurrentFont();
+    if (fontSet_ && font == font_) return;
+    font_ = font;
+    metrics_ = QFontMetrics(font_);
+    fontSet_ = true;
+    painter_.setFont(font_);
+}
 
 void Graphics::SetForeColor(const QColor& color) {
     color_ = color;
@@ -29,16 +38,19 @@ void Graphics::SetForeColor(const QColor& color) {
 }
 
 void Graphics::SetTextSize(int pixels) {
+    if (fontSet_ && pixels == textSize_) return;
     textSize_ = pixels;
     applyFont();
 }
 
 void Graphics::SetBold(bool on) {
+    if (fontSet_ && on == bold_) return;
     bold_ = on;
     applyFont();
 }
 
 void Graphics::SetUnderline(bool on) {
+    if (fontSet_ && on == underline_) return;
     underline_ = on;
     applyFont();
 }
@@ -48,13 +60,11 @@ void Graphics::SetPenWidth(int width) {
     SetForeColor(color_);
 }
 
-int Graphics::StringWidth(const QString& text) const {
-    return QFontMetrics(CurrentFont()).horizontalAdvance(text);
-}
+int Graphics::StringWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
 
-int Graphics::TextHeight() const { return QFontMetrics(CurrentFont()).height(); }
+int Graphics::TextHeight() const { return metrics_.height(); }
 
-int Graphics::TextAscent() const { return QFontMetrics(CurrentFont()).ascent(); }
+int Graphics::TextAscent() const { return metrics_.ascent(); }
 
 void Graphics::DrawString(const QString& text, int x, int y) { painter_.drawText(x, y, text); }
 

@@ -64,6 +64,9 @@ private:
     bool bold_ = false;
     bool underline_ = false;
     int penWidth_ = 1;
+    QFont font_;
+    QFontMetrics metrics_;
+    bool fontSet_ = false;
 };
 
 // The one font family of every text.

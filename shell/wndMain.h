@@ -71,6 +71,13 @@ public:
     int SelectedWTRow = 0;   // the test row whose answer field gets the focus
     int CustomCol = 0;       // list-editor column being edited: 0..3 text, 4 Delete, -1 none
     int CustomRow = 0;
+    // The list editor's duplicate marks by grid row ([0] English, [1]
+    // Spanish), the number of duplicated words of each, whether duplicate
+    // checking is on, and whether the grid is ordered by English.
+    std::array<std::array<bool, 501>, 2> CustomDup{};
+    std::array<int, 2> nCustomDup{};
+    bool CheckDupMode = false;
+    bool SortByEng = false;
     int OverviewNo = 0;      // 0 while the overview page shows the overview
     bool HintsShowing = false;
 

@@ -79,6 +79,10 @@ void Init();
 // Reads the settings file, or takes the defaults when there is none.
 void ReadPreferences();
 
+// A board-game choice of a custom-list category that holds no list is
+// dropped (after reading the settings, deleting or saving a list).
+void ClearBoardChoicesWithoutList();
+
 // Writes the settings file whole; false when it could not be written.
 // Nothing is written (and true is returned) while OverviewPassed is false.
 bool WritePreferences();

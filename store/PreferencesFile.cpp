@@ -415,7 +415,10 @@ void ReadPreferences() {
         TakeMainItems(*stored);
     AllSelected = stored->AllSelected;
 
-    // A board-game choice of a list that does not exist is dropped.
+    ClearBoardChoicesWithoutList();
+}
+
+void ClearBoardChoicesWithoutList() {
     for (int c = FirstCustomBoardCategory; c <= Words::MaxCategory; ++c) {
         const int k = c - FirstCustomBoardCategory;
         if (nCustomLists < k + 1 || TextRules::TrimBlanks(CustomListNames[k]).isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 // Page 8: the custom-list overview (screen 13).
 
+#include "screens/custom_lists/CustomListsLayout.h"
 #include "shell/FormPage.h"
 
 #include <vector>
@@ -25,4 +26,15 @@ public:
     void cl0Canvas_Paint(Graphics& g);
     void cl0lbLists_Change();
     void cl0bnTop_Action(int index);
+
+    // Where the last layout put the box, the list box and the buttons.
+    const CustomLists::OverviewGeometry& Layout() const { return layout_; }
+
+private:
+    int SelectedRow() const;
+    void OpenEditor(int mode);
+    void DeleteSelectedList();
+
+    CustomLists::OverviewGeometry layout_;
+    bool filling_ = false;  // the list box is being refilled
 };

@@ -1,6 +1,14 @@
 #pragma once
 // Page 9: the custom-list editor (screen 14).
+//
+// ListEditorPage.cpp   controls, layout, the grid and the cell editor's place
+// ListEditorPaint.cpp  the column titles and the cells' backgrounds
+// ListEditorEdit.cpp   clicks on the grid, keys and text in the cell editor
+//                      and the name field
+// ListEditorTools.cpp  the six tool buttons, saving and returning
 
+#include "screens/custom_lists/CustomListRules.h"
+#include "screens/custom_lists/ListEditorLayout.h"
 #include "shell/FormPage.h"
 
 #include <vector>
@@ -47,4 +55,51 @@ public:
     bool cl1Edit_KeyDown(const QString& key);
     void cl1Edit_TextChange();
     void cl1Edit_GotFocus();
+
+    // Places the cell editor over cell (CustomRow, CustomCol), fills it and
+    // gives it the focus, or hides it; refuses rows from 500 on.
+    void EditCustomRow();
+    // Rebuilds the grid from its rows that hold words, in sorted order.
+    void SortThisCustomList();
+    // Recomputes the duplicate marks while duplicate checking is on.
+    void CheckCustomDups();
+    void ClearCustomDups();
+
+    // Fills the grid and the name field before the editor is shown.
+    void OpenList(const CustomLists::ListRows& rows, const QString& name);
+    // The grid's rows as they stand.
+    CustomLists::ListRows GridRows() const;
+    // True while the cell editor stands over a cell (it may be scrolled out
+    // of view).
+    bool CellEditorOpen() const { return editorOpen_; }
+    const CustomLists::EditorGeometry& Layout() const { return layout_; }
+
+private:
+    CustomLists::ListRow GridRow(int row) const;
+    void SetGridRows(const CustomLists::ListRows& rows);
+    void SetGridRow(int row, const CustomLists::ListRow& cells);
+    void AppendEmptyRow();
+    int ColumnAt(int x, int y) const;
+    bool IsTextCell(int row, int column) const;
+    void RepaintDeleteMark(int row);
+
+    // The cell editor: its place follows the grid's scrolling.
+    void PlaceCellEditor();
+    void HideCellEditor();
+    bool CommitCellEditor();
+    void ScrollIntoView(int row);
+
+    // "Save changes" on, and the list marked as changed.
+    void MarkChanged();
+    void SetDuplicateMode(bool on);
+
+    bool SaveToFile();
+    bool AppendFromFile();
+    void ClearList();
+
+    CustomLists::EditorGeometry layout_;
+    bool editorOpen_ = false;
+    bool movingFocus_ = false;  // the grid keeps a focus it is given meanwhile
+    int filling_ = 0;           // > 0 while the program fills the fields
+    QString lastEditText_;      // the cell editor's text after its last change
 };

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "screens/Pages.h"
+#include "screens/custom_lists/ListEditorPage.h"
 #include "screens/options_help/OverviewPage.h"
 #include "screens/puzzles/CrosswordPage.h"
 #include "shell/Canvas.h"
@@ -348,7 +349,10 @@ private slots:
         QTest::newRow("board setup")
             << 6 << QStringList{"bg0edPlayer(0)", "bg0edPlayer(1)", "bg0edPlayer(2)", "bg0edPlayer(3)"};
         QTest::newRow("board play") << 7 << QStringList{"AllEdit(20)", "AllEdit(21)"};
-        QTest::newRow("list editor") << 9 << QStringList{"cl1List", "cl1edName", "cl1Edit"};
+        // The cell editor shows over a cell of a row; the grid passes the
+        // focus on to it while it shows.
+        QTest::newRow("list editor, no row") << 9 << QStringList{"cl1List", "cl1edName"};
+        QTest::newRow("list editor") << 9 << QStringList{"cl1edName", "cl1Edit"};
         QTest::newRow("search") << 11 << QStringList{"AllEdit(22)", "op1List"};
     }
 
@@ -356,6 +360,10 @@ private slots:
         QFETCH(int, pageNo);
         QFETCH(QStringList, chain);
         showPage(pageNo);
+        if (chain.contains(QStringLiteral("cl1Edit"))) {
+            window_->page<ListEditorPage>()->OpenList({CustomLists::ListRow{}}, QString());
+            window_->page<ListEditorPage>()->UpdateCL1Screen();
+        }
         for (int i = 0; i + 1 < chain.size(); ++i) {
             auto* from = window_->findChild<QWidget*>(chain[i]);
             auto* to = window_->findChild<QWidget*>(chain[i + 1]);
@@ -488,6 +496,9 @@ private slots:
         showPage(13);
         window_->PageAt(PageBoardSetup)->findChild<TextField*>("bg0edPlayer(0)")->setText("Ana");
         window_->CustomCol = customCol;
+        // The editor's cell editor opens on the first row of the list.
+        if (screenNo == 14)
+            window_->page<ListEditorPage>()->OpenList({CustomLists::ListRow{}}, QString());
         window_->ShowScreen(screenNo);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         if (screenNo == 11) QCOMPARE(control<TextField>("bg0edPlayer", 0)->cursorPosition(), 3);

@@ -1,0 +1,30 @@
+#pragma once
+// Custom-list text files: one word a line, the fields type, English, Spanish
+// and additional joined by ",", in UTF-8. Reading checks the whole file
+// before anything is appended; writing replaces a file only by a complete
+// new one.
+
+#include "screens/custom_lists/CustomListRules.h"
+
+#include <QString>
+
+namespace CustomLists {
+
+// The entries of a text file, or the message that says why it cannot be
+// appended. A line of blanks is skipped and not numbered; a line whose pieces
+// are all blank is numbered but gives no entry. The rows carry no flag.
+struct FileEntries {
+    ListRows Rows;
+    QString Error;  // the message box's message; empty when the file was read
+    bool Failed() const { return !Error.isEmpty(); }
+};
+FileEntries ReadListFile(const QString& path);
+
+// The line a row is written as: its four cells trimmed, case kept.
+QString FileLine(const ListRow& row);
+
+// Writes the rows that hold a word, one line each; false when the file could
+// not be written whole, in which case a file already there stays as it was.
+bool WriteListFile(const QString& path, const ListRows& rows);
+
+}  // namespace CustomLists

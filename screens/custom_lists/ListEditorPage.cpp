@@ -238,18 +238,19 @@ void ListEditorPage::PlaceCellEditor() {
         return;
     }
     // Out of view: the keyboard focus waits in the grid.
-    if (cl1Edit->hasFocus()) {
-        movingFocus_ = true;
-        cl1List->setFocus(Qt::OtherFocusReason);
-        movingFocus_ = false;
-    }
-    cl1Edit->hide();
+    HideKeepingFocus();
 }
 
 void ListEditorPage::HideCellEditor() {
     const bool open = editorOpen_;
     editorOpen_ = false;
     if (!open && !cl1Edit->isVisibleTo(this)) return;
+    HideKeepingFocus();
+}
+
+// Hides the cell editor; a keyboard focus it held stays in the grid rather
+// than moving on to another control.
+void ListEditorPage::HideKeepingFocus() {
     if (cl1Edit->hasFocus()) {
         movingFocus_ = true;
         cl1List->setFocus(Qt::OtherFocusReason);

@@ -86,6 +86,7 @@ private:
     // The cell editor: its place follows the grid's scrolling.
     void PlaceCellEditor();
     void HideCellEditor();
+    void HideKeepingFocus();
     bool CommitCellEditor();
     void ScrollIntoView(int row);
 

@@ -13,11 +13,18 @@
 
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 namespace CustomListFixture {
 
 enum OverviewButton { Add = 0, Edit = 1, Copy = 2, Delete = 3 };
 enum Tool { SaveFile = 0, AppendFile = 1, ClearList = 2, SortEnglish = 3, SortSpanish = 4, Duplicates = 5 };
+
+// The real main window with the lists Kitchen and Verbs of two_lists.txt.
+inline std::unique_ptr<TestSupport::TestWindow> OpenWindow() {
+    return std::make_unique<TestSupport::TestWindow>(
+        TestSupport::WindowOptions{.customLists = QStringLiteral("two_lists.txt")});
+}
 
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 

@@ -43,8 +43,7 @@ class CustomListsPageTest : public QObject {
 
 private slots:
     void init() {
-        w_ = std::make_unique<TestSupport::TestWindow>(
-            TestSupport::WindowOptions{.customLists = QStringLiteral("two_lists.txt")});
+        w_ = OpenWindow();
         QVERIFY(w_->ok());
     }
     void cleanup() { w_.reset(); }

@@ -63,8 +63,7 @@ class ListEditorToolsTest : public QObject {
 
 private slots:
     void init() {
-        w_ = std::make_unique<TestSupport::TestWindow>(
-            TestSupport::WindowOptions{.customLists = QStringLiteral("two_lists.txt")});
+        w_ = OpenWindow();
         QVERIFY(w_->ok());
         dialogs_.clear();
         answer_.clear();

@@ -7,6 +7,8 @@
 // All positions are page coordinates: the page's canvas covers the page from
 // its top-left corner.
 
+#include "screens/CategoryPicker.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,7 +20,18 @@
 
 namespace SetupLayout {
 
-inline constexpr int PickerRows = 15;
+// The picker's rules, shared with the word lists and vocabulary test pages.
+using CategoryPicker::ApplyPickerClick;
+using CategoryPicker::ColumnCells;
+using CategoryPicker::HitPicker;
+using CategoryPicker::HitRecord;
+using CategoryPicker::PickerCells;
+using CategoryPicker::PickerHit;
+using CategoryPicker::PickerRows;
+using CategoryPicker::SaveSelection;
+using CategoryPicker::Selection;
+using CategoryPicker::SelectionFromSettings;
+using CategoryPicker::SwitchSource;
 
 // The string width of a text at the page's text size.
 using Measure = std::function<int(const QString& text)>;
@@ -44,14 +57,6 @@ struct Inputs {
 struct Note {
     QString text;
     QPoint at;
-};
-
-// The edges of the picker's list area that a click is tested against: the top
-// of each row and the bottom of the last, and the left edge, the border
-// between the columns and the right edge.
-struct HitRecord {
-    std::array<float, PickerRows + 1> rows{};
-    std::array<int, 3> cols{};
 };
 
 struct PickerColumn {
@@ -91,48 +96,6 @@ Geometry Compute(const Inputs& in);
 // The frame around a radio group: a 4-pixel margin around its members from
 // the first member's top-left corner to the bottom of the last.
 QRect GroupFrame(QPoint first, QPoint last, QSize member);
-
-// The word selection the picker shows and changes.
-struct Selection {
-    bool customLists = false;
-    int category = 0;
-    int subCategory = 0;
-    bool allSelected = false;
-
-    bool operator==(const Selection&) const = default;
-};
-
-// The selection held in the settings, and back.
-Selection SelectionFromSettings();
-void SaveSelection(const Selection& s);
-
-// The cells of one picker column (an item text, each item followed by ">")
-// and the row of the chosen entry, -1 for none.
-struct ColumnCells {
-    QString cells;
-    int rows = 0;
-    int selected = -1;
-};
-
-// The columns the picker shows for `s`, from the category table: the fixed
-// categories and the sub-categories of the chosen one, or the custom-list
-// slots 15 to 29 and, with more than 15 lists, 30 to 44.
-std::vector<ColumnCells> PickerCells(const Selection& s, int nCustomLists);
-
-// The cell of the list area at (x, y): column 0 or 1 and row 0 to 14.
-struct PickerHit {
-    int column = 0;
-    int row = 0;
-};
-std::optional<PickerHit> HitPicker(const HitRecord& hit, int x, int y);
-
-// A click on a cell of the picker; false when it changes nothing (the chosen
-// entry, an empty custom slot, a row below a category's "All").
-bool ApplyPickerClick(Selection& s, PickerHit cell, int nCustomLists);
-
-// Choosing fixed categories (false) or custom lists (true); a switch starts
-// at the first category or list. False when the source was already in force.
-bool SwitchSource(Selection& s, bool toCustomLists);
 
 // Whether the common-words filter is on offer: custom-list words ignore it,
 // but a standard crossword takes every built-in word through it.

@@ -52,6 +52,21 @@ struct HitRecord {
     std::array<int, 3> cols{};
 };
 
+// The record kept in the window's layout scratch: the rows in
+// RowStartPos(0..15), the columns in ColStartPos(0..2).
+template <typename Rows, typename Cols>
+void StoreHitRecord(const HitRecord& hit, Rows& rowStart, Cols& colStart) {
+    for (int k = 0; k <= PickerRows; ++k) rowStart[k] = hit.rows[k];
+    for (int k = 0; k < 3; ++k) colStart[k] = hit.cols[k];
+}
+template <typename Rows, typename Cols>
+HitRecord LoadHitRecord(const Rows& rowStart, const Cols& colStart) {
+    HitRecord hit;
+    for (int k = 0; k <= PickerRows; ++k) hit.rows[k] = rowStart[k];
+    for (int k = 0; k < 3; ++k) hit.cols[k] = colStart[k];
+    return hit;
+}
+
 // The cell of the list area at (x, y): column 0 or 1 and row 0 to 14. The
 // top and left edges of a row or column belong to it, the bottom edge of the
 // last row does not, the right edge of the picker belongs to column 1.

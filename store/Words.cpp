@@ -177,9 +177,20 @@ int CategoryFirstWord(int c) {
 }
 
 int CustomEntryIndex(int w) {
-    if (w < 0 || w > MaxWord) return -1;
-    const int first = CategoryFirstWord(CategoryIdx[w]);
-    return first < 0 ? -1 : w - first;
+    if (w < 0 || w >= nWords || !IsCustomWord(w)) return -1;
+    const int c = CategoryIdx[w];
+    const int list = c - FirstCustomCategory;
+    const int first = CategoryFirstWord(c);
+    if (list < 0 || list > Preferences::MaxCustomList || first < 0 || w < first) return -1;
+    // The list's words were made from its non-empty entries, in order.
+    int nth = w - first;
+    const auto& entries = Preferences::CustomListStrs[list];
+    for (int j = 0; j < static_cast<int>(entries.size()); ++j) {
+        if (entries[j].isEmpty()) continue;
+        if (nth == 0) return j;
+        --nth;
+    }
+    return -1;
 }
 
 }  // namespace Words

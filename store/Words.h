@@ -73,7 +73,8 @@ QString WordTypeFromCode(const QString& code);
 // fixed category, one less for a custom list (whose start is kept one above).
 int CategoryFirstWord(int c);
 
-// The entry index, within its custom list, of custom-list word w.
+// The entry, within its custom list, that custom-list word w was made from
+// (empty entries make no word); -1 for a built-in word or none.
 int CustomEntryIndex(int w);
 
 // True when word number w belongs to a custom list.

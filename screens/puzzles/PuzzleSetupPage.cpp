@@ -215,15 +215,11 @@ void PuzzleSetupPage::resizeEvent(QResizeEvent* event) {
 }
 
 void PuzzleSetupPage::WriteHitRecord(const SetupLayout::HitRecord& hit) {
-    for (int k = 0; k <= SetupLayout::PickerRows; ++k) Main.RowStartPos[k] = hit.rows[k];
-    for (int k = 0; k < 3; ++k) Main.ColStartPos[k] = hit.cols[k];
+    CategoryPicker::StoreHitRecord(hit, Main.RowStartPos, Main.ColStartPos);
 }
 
 SetupLayout::HitRecord PuzzleSetupPage::HitRecord() const {
-    SetupLayout::HitRecord hit;
-    for (int k = 0; k <= SetupLayout::PickerRows; ++k) hit.rows[k] = Main.RowStartPos[k];
-    for (int k = 0; k < 3; ++k) hit.cols[k] = Main.ColStartPos[k];
-    return hit;
+    return CategoryPicker::LoadHitRecord(Main.RowStartPos, Main.ColStartPos);
 }
 
 void PuzzleSetupPage::SetCommonShown(bool shown) {

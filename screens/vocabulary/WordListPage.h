@@ -1,6 +1,15 @@
 #pragma once
-// Page 0: the word lists (screen 0).
+// Page 0: the word lists (screen 0). The category picker with the fixed/custom
+// switch and the common-words filter chooses the words; the two lists hold
+// the chosen words still to learn and those learned, and their arrows and
+// "All" buttons move words between them.
+//
+// One geometry (WordListLayout, PickerLayout) serves the whole page: the
+// update routine places the controls from it, the paints draw from it and
+// record the picker's hit area, which the mouse handler tests.
 
+#include "screens/vocabulary/PickerLayout.h"
+#include "screens/vocabulary/WordListLayout.h"
 #include "shell/FormPage.h"
 
 #include <vector>
@@ -18,6 +27,7 @@ public:
 
     void UpdateScreen(int screenNo) override;
     void UpdateWLScreen();
+    void RefillWordList();
 
     Canvas* wl0BackCanvas = nullptr;
     Canvas* wl0Canvas = nullptr;
@@ -39,4 +49,13 @@ public:
     bool wl0List_CellClick(int index, int row, int column, int x, int y);
     bool wl0List_CellTextPaint(int index, Graphics& g, int row, int column, int x, int y);
     void wl0bn_Action(int index);
+
+    // The page's geometry for the page panel's size and the text size.
+    WordListLayout::Geometry PageGeometry() const;
+    // The picker's geometry for its canvas and the current selection.
+    PickerLayout::ListPicker PickerGeometry() const;
+
+private:
+    void ShowFilter(bool shown);
+    WordListLayout::Geometry layout_;
 };

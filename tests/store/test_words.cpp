@@ -234,6 +234,25 @@ private slots:
         QCOMPARE(Words::CategoryFirstWord(18), -1);
     }
 
+    // An empty entry makes no word: the words after it still find their own
+    // entries, and a built-in word has none.
+    void entryOfAWordAfterAnEmptyEntry() {
+        Preferences::CustomListNames[0] = QStringLiteral("Gaps");
+        Preferences::CustomListStrs[0][0] = QStringLiteral("one,m,uno,,N");
+        Preferences::CustomListStrs[0][2] = QStringLiteral("two,m,dos,,N");
+        Preferences::CustomListStrs[0][5] = QStringLiteral("three,m,tres,,N");
+        Preferences::nCustomLists = 1;
+        Words::InitCustom();
+        QCOMPARE(Words::nWords, 93);
+        QCOMPARE(Words::English[91], QStringLiteral("two"));
+        QCOMPARE(Words::CustomEntryIndex(90), 0);
+        QCOMPARE(Words::CustomEntryIndex(91), 2);
+        QCOMPARE(Words::CustomEntryIndex(92), 5);
+        QCOMPARE(Words::CustomEntryIndex(5), -1);
+        QCOMPARE(Words::CustomEntryIndex(93), -1);
+        QCOMPARE(Words::CustomEntryIndex(-1), -1);
+    }
+
     void secondListStart() {
         Preferences::CustomListNames[0] = QStringLiteral("Five");
         for (int e = 0; e < 5; ++e) Preferences::CustomListStrs[0][e] = QStringLiteral("a,m,b,,N");

@@ -1,0 +1,290 @@
+// The word lists page in the real main window: its layout, the picker's
+// clicks and drawing, the switch and the filter, the arrows and the "All"
+// buttons, and the learned marks kept from one run to the next.
+
+#include "RecordingGraphics.h"
+#include "TestSupport.h"
+#include "screens/Pages.h"
+#include "screens/vocabulary/WordListPage.h"
+#include "shell/Canvas.h"
+#include "shell/ListBox.h"
+#include "store/Preferences.h"
+#include "store/Words.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using TestSupport::TestWindow;
+
+namespace {
+
+constexpr int Nurse = 21;  // Body / Hospital, "enfermero" with "/a"
+
+// The middle of picker cell (column, row) by the hit record of the last paint.
+QPoint CellCentre(const wndMain& main, int column, int row) {
+    const float rh = main.RowStartPos[1] - main.RowStartPos[0];
+    return {(main.ColStartPos[column] + main.ColStartPos[column + 1]) / 2,
+            int(main.RowStartPos[row] + rh / 2)};
+}
+
+void ClickCell(TestWindow& w, int column, int row) {
+    WordListPage* page = w.page<WordListPage>();
+    page->wl0Canvas->grab();  // painted, so its hit record is current
+    QTest::mouseClick(page->wl0Canvas, Qt::LeftButton, {}, CellCentre(w.main(), column, row));
+}
+
+// The row of list `list` that shows word w, -1 for none.
+int RowOf(ListBox* list, int w) {
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->CellTag(r, 0) == QString::number(w)) return r;
+    return -1;
+}
+
+void ClickListCell(ListBox* list, int row, int column) {
+    list->scrollToItem(list->item(row, column));
+    const QRect cell = list->visualItemRect(list->item(row, column));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void ClickRadio(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+}  // namespace
+
+class WordListPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestSupport::ResetAll(); }
+
+    void learnAWordAndKeepItLearned() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        QCOMPARE(w->Pages->currentWidget(), page);
+
+        ClickCell(w, 0, 1);  // Body
+        QCOMPARE(Preferences::SelectedCategory, 1);
+        QCOMPARE(page->wl0List[0]->rowCount(), 15);
+        const int row = RowOf(page->wl0List[0], Nurse);
+        QVERIFY(row >= 0);
+        ClickListCell(page->wl0List[0], row, 3);
+
+        QVERIFY(Words::Learned[Nurse]);
+        QCOMPARE(RowOf(page->wl0List[0], Nurse), -1);
+        QCOMPARE(RowOf(page->wl0List[1], Nurse), 0);
+        QCOMPARE(page->wl0List[1]->Cell(0, 1), QStringLiteral("nurse (enfermero/a)"));
+        QCOMPARE(page->wl0Text[0]->text(), QStringLiteral("Words to learn : 14"));
+        QCOMPARE(page->wl0Text[1]->text(), QStringLiteral("Words learned : 1"));
+        QVERIFY(page->wl0List[0]->selectedItems().isEmpty());
+        QCOMPARE(page->wl0Text[0]->width(), page->wl0Text[1]->width());
+
+        // The chosen category shows in the selection colour.
+        const QImage picker = page->wl0Canvas->grab().toImage();
+        const QPoint body = CellCentre(w.main(), 0, 1);
+        QCOMPARE(picker.pixel(w->ColStartPos[0] + 3, body.y()) & 0xFFFFFF, 0x0080FFu);
+        QCOMPARE(picker.pixel(w->ColStartPos[0] + 3, CellCentre(w.main(), 0, 2).y()) & 0xFFFFFF,
+                 0xFFFFFFu);
+
+        // Closed and opened again: the mark comes back from the settings file.
+        w->close();
+        TestSupport::ResetAll();
+        QVERIFY(!Words::Learned[Nurse]);
+        wndMain again(Screens::CreatePages);
+        again.show();
+        QVERIFY(QTest::qWaitFor([&] { return !again.FirstTime; }, 5000));
+        QVERIFY(Words::Learned[Nurse]);
+        WordListPage* reopened = again.page<WordListPage>();
+        QCOMPARE(reopened->wl0Text[1]->text(), QStringLiteral("Words learned : 1"));
+        QCOMPARE(RowOf(reopened->wl0List[1], Nurse), 0);
+    }
+
+    void layoutPlacesTheControls() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        const WordListLayout::Geometry g = page->PageGeometry();
+        QCOMPARE(page->wl0Canvas->geometry(), g.canvas);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(page->wl0List[i]->geometry(), g.list[i]);
+            QCOMPARE(page->wl0CanvasHeader[i]->geometry(), g.header[i]);
+            QCOMPARE(page->wl0bn[i]->geometry(), g.button[i]);
+            QCOMPARE(page->wl0Text[i]->y(), g.labelTop[i]);
+            QCOMPARE(page->wl0List[i]->DefaultRowHeight(), g.R);
+        }
+        QCOMPARE(page->wl0List[0]->columnWidth(1), 2 * g.U);
+        QVERIFY(page->wl0List[0]->ColumnCentred(3));
+        const PickerLayout::ListPicker p = page->PickerGeometry();
+        QCOMPARE(page->wl0rbCustom[1]->pos(), p.rbCustom[1]);
+        QCOMPARE(page->wl0CanvasCommon->geometry(), p.filter.container);
+        QCOMPARE(page->wl0rbCommon[2]->mapTo(page, QPoint()), p.filter.members[2]);
+        QVERIFY(page->wl0rbCommon[Preferences::Common]->isChecked());
+        QVERIFY(page->wl0rbCustom[0]->isChecked());
+        QCOMPARE(w->ColStartPos[11], g.header0Columns[1]);
+        QCOMPARE(w->ColStartPos[16], g.header1Columns[2]);
+
+        // A resize lays the page out again for its new size.
+        w->resize(900, 628);
+        QTRY_COMPARE(page->wl0Canvas->width(), w->Pages->width());
+        QCOMPARE(page->wl0List[1]->geometry(), page->PageGeometry().list[1]);
+    }
+
+    void headersAndCells() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        QImage image(page->wl0CanvasHeader[0]->size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        RecordingGraphics g(painter);
+        page->wl0CanvasHeader_Paint(0, g);
+        const auto& c = page->PageGeometry().header0Columns;
+        QCOMPARE(g.Only("text").size(), 3);
+        QCOMPARE(g.Only("text")[0], QStringLiteral("text Type %1,16 000000").arg((c[0] - 28) / 2));
+        QVERIFY(g.Only("text")[1].startsWith(QStringLiteral("text English ")));
+        QVERIFY(g.Only("text")[2].startsWith(QStringLiteral("text Spanish ")));
+        QVERIFY(g.ops.contains(QStringLiteral("line %1,0 %1,%2 000000").arg(c[2]).arg(w->HeadHeight)));
+
+        RecordingGraphics g1(painter);
+        page->wl0CanvasHeader_Paint(1, g1);
+        QCOMPARE(g1.Only("text").size(), 2);
+        QVERIFY(g1.Only("text")[0].startsWith(QStringLiteral("text English (Spanish) ")));
+        QVERIFY(g1.Only("text")[1].startsWith(QStringLiteral("text Type ")));
+
+        // Arrows only in the arrow cells of rows that exist.
+        RecordingGraphics cell(painter);
+        QVERIFY(page->wl0List_CellBackgroundPaint(0, cell, 0, 3));
+        QCOMPARE(cell.Pictures().size(), 1);
+        QVERIFY(cell.Pictures()[0].startsWith(QStringLiteral("picture ArrowRight 5,")));
+        QVERIFY(!page->wl0List_CellBackgroundPaint(0, cell, 0, 2));
+        QVERIFY(!page->wl0List_CellBackgroundPaint(1, cell, 0, 0));  // list 1 is empty
+    }
+
+    void clickOnAnotherCellMovesNothing() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        ClickListCell(page->wl0List[0], 2, 1);
+        QCOMPARE(page->wl0List[0]->rowCount(), 15);
+        QVERIFY(page->wl0List[1]->rowCount() == 0);
+        for (int k = 0; k < 15; ++k) QVERIFY(!Words::Learned[k]);
+    }
+
+    void pickerClicksOfThePage_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("subCategory");
+        QTest::addColumn<int>("toLearn");
+        QTest::newRow("sub-category Insects: no words") << 1 << 2 << 0 << 2 << 0;
+        QTest::newRow("chosen category again: first sub-category") << 0 << 0 << 0 << 0 << 15;
+        QTest::newRow("below All: nothing") << 1 << 8 << 0 << 3 << 0;
+    }
+    void pickerClicksOfThePage() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(int, category);
+        QFETCH(int, subCategory);
+        QFETCH(int, toLearn);
+        TestWindow w;
+        QVERIFY(w.ok());
+        Preferences::SelectedSubCategory = 3;  // Mammals: no built-in words
+        w.page<WordListPage>()->RefillWordList();
+        ClickCell(w, column, row);
+        QCOMPARE(Preferences::SelectedCategory, category);
+        QCOMPARE(Preferences::SelectedSubCategory, subCategory);
+        QCOMPARE(w.page<WordListPage>()->wl0List[0]->rowCount(), toLearn);
+    }
+
+    void switchAndFilter() {
+        TestWindow w({.customLists = QStringLiteral("two_lists.txt")});
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        ClickRadio(page->wl0rbCommon[1]);
+        QCOMPARE(Preferences::Common, 1);
+        QCOMPARE(page->wl0List[0]->rowCount(), 5);
+
+        ClickRadio(page->wl0rbCustom[1]);
+        QVERIFY(Preferences::CustomListSelected);
+        QCOMPARE(Preferences::SelectedCategory, 15);
+        QCOMPARE(Preferences::SelectedSubCategory, 0);
+        QVERIFY(Preferences::AllSelected);
+        QCOMPARE(Preferences::Common, 1);
+        QVERIFY(page->wl0CanvasCommon->isHidden());
+        // Custom words ignore the filter.
+        QCOMPARE(page->wl0List[0]->rowCount(), 10);
+        QCOMPARE(page->wl0List[1]->rowCount(), 2);
+
+        ClickCell(w, 0, 1);  // the second list
+        QCOMPARE(Preferences::SelectedCategory, 16);
+        ClickCell(w, 0, 5);  // no such list
+        QCOMPARE(Preferences::SelectedCategory, 16);
+
+        ClickRadio(page->wl0rbCustom[0]);
+        QVERIFY(!Preferences::CustomListSelected);
+        QCOMPARE(Preferences::SelectedCategory, 0);
+        QCOMPARE(Preferences::SelectedSubCategory, 0);
+        QVERIFY(!Preferences::AllSelected);
+        QVERIFY(page->wl0CanvasCommon->isVisible());
+        QVERIFY(page->wl0rbCommon[1]->isChecked());
+        QCOMPARE(page->wl0List[0]->rowCount(), 5);
+    }
+
+    void allButtonsOnACustomList() {
+        TestWindow w({.customLists = QStringLiteral("two_lists.txt")});
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        ClickRadio(page->wl0rbCustom[1]);
+        QTest::mouseClick(page->wl0bn[0], Qt::LeftButton);
+        QCOMPARE(page->wl0List[0]->rowCount(), 0);
+        QCOMPARE(page->wl0List[1]->rowCount(), 12);
+        for (int j = 0; j <= Preferences::MaxCustomEntry; ++j) {
+            const QString& e = Preferences::CustomListStrs[0][j];
+            QVERIFY(j < 12 ? e.endsWith(QLatin1String(",Y")) : e.isEmpty());
+        }
+        QVERIFY(Preferences::CustomListStrs[1][0].endsWith(QLatin1String(",N")));  // the other list
+
+        QTest::mouseClick(page->wl0bn[1], Qt::LeftButton);
+        QCOMPARE(page->wl0List[0]->rowCount(), 12);
+        for (int j = 0; j < 12; ++j)
+            QVERIFY(Preferences::CustomListStrs[0][j].endsWith(QLatin1String(",N")));
+    }
+
+    void allOnAFixedCategoryMovesOnlyTheListedWords() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        ClickRadio(page->wl0rbCommon[0]);  // the 10 common birds
+        QTest::mouseClick(page->wl0bn[0], Qt::LeftButton);
+        int learned = 0;
+        for (int k = 0; k < 15; ++k) learned += Words::Learned[k];
+        QCOMPARE(learned, 10);
+        QVERIFY(!Words::Learned[4]);  // falcon, less common
+        QCOMPARE(page->wl0Text[1]->text(), QStringLiteral("Words learned : 10"));
+        // Under an empty list "All" changes nothing.
+        QTest::mouseClick(page->wl0bn[0], Qt::LeftButton);
+        QCOMPARE(page->wl0Text[1]->text(), QStringLiteral("Words learned : 10"));
+    }
+
+    void damagedSelectionListsNothingUntilAClick() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        Preferences::SelectedSubCategory = 10;
+        page->RefillWordList();
+        QCOMPARE(page->wl0List[0]->rowCount(), 0);
+        const QImage picker = page->wl0Canvas->grab().toImage();
+        for (int row = 0; row <= 6; ++row)
+            QCOMPARE(picker.pixel(w->ColStartPos[1] + 3, CellCentre(w.main(), 1, row).y()) & 0xFFFFFF,
+                     0xFFFFFFu);
+        ClickCell(w, 1, 0);
+        QCOMPARE(Preferences::SelectedSubCategory, 0);
+        QCOMPARE(page->wl0List[0]->rowCount(), 15);
+    }
+};
+
+QTEST_MAIN(WordListPageTest)
+#include "test_word_list_page.moc"

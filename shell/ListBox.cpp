@@ -156,6 +156,8 @@ int ListBox::DefaultRowHeight() const { return verticalHeader()->defaultSectionS
 int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void ListBox::SetScrollPosition(int row) {
+    // Rows just added count before the view's next layout.
+    updateGeometries();
     verticalScrollBar()->setValue(qBound(0, row, verticalScrollBar()->maximum()));
 }
 

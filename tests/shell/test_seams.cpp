@@ -264,6 +264,11 @@ private slots:
         QCOMPARE(list.rowAt(1), 10);
         list.SetScrollPosition(1000);  // no further than the last page
         QVERIFY(list.ScrollPosition() < 50);
+
+        // Rows added just now can be scrolled to at once.
+        list.setRowCount(100);
+        list.SetScrollPosition(80);
+        QCOMPARE(list.ScrollPosition(), 80);
     }
 
     // A background handler that returns false keeps what it drew; only the

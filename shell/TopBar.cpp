@@ -117,8 +117,12 @@ void wndMain::ClearTop() { ThisBtn = -1; }
 void wndMain::ShowHelp() {
     const QRect area = Preferences::AvailableScreenArea();
     const QRect frame = geometry();
-    OldHeight = frame.height();
-    OldTop = frame.top();
+    // While the docked help holds its room, Old* keep the frame from before
+    // it: a second press must not make the shrunk frame the one restored.
+    if (!dockedHelpOpen_) {
+        OldHeight = frame.height();
+        OldTop = frame.top();
+    }
     const WindowLayout::HelpFit fit = WindowLayout::FitHelp(frame.height(), area);
 
     if (fit.HelpHeight == 0) {
@@ -132,12 +136,13 @@ void wndMain::ShowHelp() {
     }
 
     HelpWindow* docked = Hints();
-    if (fit.MainHeight != geometry().height()) SetWindowHeight(fit.MainHeight);
-    const int top =
-        WindowLayout::DockedMainTop(geometry().top(), fit.MainHeight, fit.HelpHeight, area);
-    if (top != geometry().top()) SetWindowTop(top);
+    const int top = WindowLayout::DockedMainTop(frame.top(), fit.MainHeight, fit.HelpHeight, area);
+    SetFrame(QRect(frame.left(), top, frame.width(), fit.MainHeight));
     if (!docked) return;
-    docked->setGeometry(frame.left(), top + fit.MainHeight, frame.width(), fit.HelpHeight);
+    dockedHelpOpen_ = true;
+    const QRect placed = geometry();
+    docked->setGeometry(placed.left(), placed.top() + placed.height(), placed.width(),
+                        fit.HelpHeight);
     docked->show();
     docked->raise();
     docked->activateWindow();

@@ -30,6 +30,10 @@ QRect FitFrame(const QRect& stored, const QRect& area) {
     if (height < LeastHeight) height = LeastHeight;
     int top = stored.top() < area.top() + Margin ? area.top() + Margin : stored.top();
     if (area.top() + area.height() < top + height + Margin) top = area.top() + area.height() - height;
+    // A window taller than the area keeps the margin above it, where its
+    // title bar lies, so that the user can still reach and move it; its
+    // bottom runs off instead.
+    if (top < area.top() + Margin) top = area.top() + Margin;
     // A window that starts right of the area's right edge would never be seen.
     if (left >= area.left() + area.width()) {
         left = area.left() + area.width() - width;

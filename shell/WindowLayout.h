@@ -19,7 +19,9 @@ inline const QString FontSample =
 
 // CheckResize: the frame the window takes from the stored frame within the
 // available area. A stored frame wholly right of the area (a screen that is
-// gone) is moved back so that its right edge meets the area's.
+// gone) is moved back so that its right edge meets the area's. The top never
+// lies above the area's top plus the margin (a window taller than the area
+// runs off at the bottom, never at the title bar).
 QRect FitFrame(const QRect& stored, const QRect& area);
 
 // The window-size preset a frame size matches: 0 (800 x 578), 1 (900 x 628),

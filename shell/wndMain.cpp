@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QColor ColorBand = Colors::Of(Colors::ColorBand);
@@ -80,7 +82,12 @@ wndMain::wndMain(const PageFactory& createPages, QWidget* parent) : QMainWindow(
         TopBtn[i] = button;
     }
 
-    Preferences::SetFrameProvider([this] { return geometry(); });
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(ResizeSettleMs);
+    connect(settleTimer_, &QTimer::timeout, this, [this] { ResizeSettled(); });
+
+    Preferences::SetFrameProvider([this] { return StoredFrame(); });
 
     Pages_Open();
     Event_Open();
@@ -101,6 +108,7 @@ void wndMain::Pages_Open() {
 
 void wndMain::Event_Open() {
     CheckResize();
+    normalFrame_ = geometry();
     Words::InitWords();
     Words::InitCustom();
     for (Canvas* button : TopBtn) button->show();
@@ -262,16 +270,23 @@ void wndMain::resizeEvent(QResizeEvent* event) {
     Event_Resized();
 }
 
+void wndMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    PlaceDockedHelp();
+    settleTimer_->start();
+}
+
+bool wndMain::InNormalState() const {
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
 void wndMain::Event_Resized() {
     ResizeTop();
-    const QRect frame = geometry();
-    Preferences::FormHeight = frame.height();
-    Preferences::FormWidth = frame.width();
-    Preferences::FormTop = frame.top();
-    Preferences::FormLeft = frame.left();
-    CheckResize();
+    PlaceDockedHelp();
+    resizePending_ = true;
+    settleTimer_->start();
 
-    const int preset = WindowLayout::WindowPreset(Preferences::FormWidth, Preferences::FormHeight);
+    const int preset = WindowLayout::WindowPreset(width(), height());
     const int measureWidth = TextRules::ToInt(width() / 2.0);
     for (Page* page : PageList)
         if (page) page->WindowResized(preset, measureWidth);
@@ -288,23 +303,59 @@ void wndMain::Event_Resized() {
     SetTheFocus();
 }
 
+void wndMain::ResizeSettled() {
+    settleTimer_->stop();
+    const bool resized = std::exchange(resizePending_, false);
+    // A maximised or full-screen window is the window manager's: correcting
+    // its frame would drop that state.
+    if (!InNormalState()) return;
+    if (resized) {
+        // The stored frame follows the window, before and after CheckResize
+        // places it from the stored frame.
+        auto storeFrame = [this] {
+            const QRect frame = geometry();
+            Preferences::FormHeight = frame.height();
+            Preferences::FormWidth = frame.width();
+            Preferences::FormTop = frame.top();
+            Preferences::FormLeft = frame.left();
+        };
+        storeFrame();
+        CheckResize();
+        storeFrame();
+    }
+    normalFrame_ = geometry();
+}
+
+QRect wndMain::StoredFrame() const {
+    QRect frame = InNormalState() || !normalFrame_.isValid() ? geometry() : normalFrame_;
+    if (dockedHelpOpen_) frame = QRect(frame.left(), OldTop, frame.width(), OldHeight);
+    return frame;
+}
+
 void wndMain::UpdateHeadHeight() {
     HeadHeight = WindowLayout::HeadHeightFor(WindowLayout::TextHeightAt(Preferences::MainFont));
 }
 
+void wndMain::SetFrame(const QRect& frame) {
+    if (!InNormalState())
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    if (frame != geometry()) setGeometry(frame);
+    ResizeSettled();
+}
+
 void wndMain::SetWindowSize(int width, int height) {
     const QRect frame = geometry();
-    setGeometry(frame.left(), frame.top(), width, height);
+    SetFrame(QRect(frame.left(), frame.top(), width, height));
 }
 
 void wndMain::SetWindowHeight(int height) {
     const QRect frame = geometry();
-    setGeometry(frame.left(), frame.top(), frame.width(), height);
+    SetFrame(QRect(frame.left(), frame.top(), frame.width(), height));
 }
 
 void wndMain::SetWindowTop(int top) {
     const QRect frame = geometry();
-    setGeometry(frame.left(), top, frame.width(), frame.height());
+    SetFrame(QRect(frame.left(), top, frame.width(), frame.height()));
 }
 
 // ---------------------------------------------------------------------------
@@ -318,4 +369,20 @@ HelpWindow* wndMain::Hints() {
 HelpWindow* wndMain::HintsSmall() {
     if (!hintsSmall_ && HelpWindows.HintsSmall) hintsSmall_ = HelpWindows.HintsSmall(*this);
     return hintsSmall_;
+}
+
+void wndMain::PlaceDockedHelp() {
+    if (!hints_ || !hints_->isVisible() || !dockedHelpOpen_) return;
+    const QRect frame = geometry();
+    const QRect help(frame.left(), frame.top() + frame.height(), frame.width(), hints_->height());
+    if (hints_->geometry() != help) hints_->setGeometry(help);
+}
+
+void wndMain::RestoreFromHelp() {
+    dockedHelpOpen_ = false;
+    if (!InNormalState() || OldHeight <= 0) return;
+    // The height first, whose frame steps run at once; the top is then the
+    // user's again, as a move.
+    SetWindowHeight(OldHeight);
+    SetWindowTop(OldTop);
 }

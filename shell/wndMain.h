@@ -112,6 +112,9 @@ public:
     // Help windows.
     int OldHeight = 0;
     int OldTop = 0;
+    // A help window closed: the main window takes OldHeight and OldTop again
+    // (not while it is maximised or full screen).
+    void RestoreFromHelp();
     HelpWindowFactory HelpWindows;  // installed by the program
     HelpWindow* Hints();            // wndHints, created hidden on first use
     HelpWindow* HintsSmall();       // wndHintsSmall, created on first use
@@ -141,9 +144,21 @@ public:
     void ResizeTop();
     void ClearTop();
 
-    // Window size and text size.
+    // Window size and text size. Event_Resized lays the pages out at every
+    // resize step; the frame steps (the stored frame follows the window,
+    // CheckResize) wait until the size has settled, so that a drag of an edge
+    // or a maximise is never fought.
+    static constexpr int ResizeSettleMs = 150;
     void Event_Resized();
+    void ResizeSettled();
+    // The frame the settings file stores: the normal (restored) frame of a
+    // maximised window, and OldHeight / OldTop while the docked help window
+    // holds room below the window.
+    QRect StoredFrame() const;
     void UpdateHeadHeight();        // HeadHeight from the text height at MainFont
+    // A frame chosen by the program (not dragged by the user): its frame
+    // steps run at once. It leaves a maximised or full-screen state.
+    void SetFrame(const QRect& frame);
     void SetWindowSize(int width, int height);
     void SetWindowHeight(int height);
     void SetWindowTop(int top);
@@ -183,12 +198,19 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowHelp();
+    bool InNormalState() const;
+    void PlaceDockedHelp();
     bool RefuseListEditorChanges();
     Page* CurrentPage() const;
     QPointer<HelpWindow> hints_;
     QPointer<HelpWindow> hintsSmall_;
+    QTimer* settleTimer_ = nullptr;
+    bool resizePending_ = false;  // a resize since the frame steps last ran
+    QRect normalFrame_;           // the last settled frame while not maximised
+    bool dockedHelpOpen_ = false; // the docked help has taken room; Old* hold the frame
 };

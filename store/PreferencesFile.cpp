@@ -328,6 +328,17 @@ bool KeepDamagedCopy(const QString& path) {
     return QFile::copy(path, copyPath);
 }
 
+// Makes "library" and "preferences" inside the home folder where they are
+// missing; false when the home folder itself does not exist (it is never
+// made) or a folder could not be made.
+bool MakeSettingsFolders(const QString& path) {
+    const QString preferences = QFileInfo(path).absolutePath();
+    const QString library = QFileInfo(preferences).absolutePath();
+    const QString home = QFileInfo(library).absolutePath();
+    if (!QFileInfo(home).isDir()) return false;
+    return QDir(home).mkpath(QDir(home).relativeFilePath(preferences));
+}
+
 }  // namespace
 
 namespace SettingsFile {
@@ -429,8 +440,7 @@ void ClearBoardChoicesWithoutList() {
 bool WritePreferences() {
     if (!OverviewPassed) return true;
     const QString path = PreferencesPath();
-    if (path.isEmpty()) return false;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    if (path.isEmpty() || !MakeSettingsFolders(path)) return false;
 
     if (keepDamagedFile) {
         if (!KeepDamagedCopy(path)) return false;

@@ -170,8 +170,7 @@ void HintsWindow::Event_Deactivate() { Main.HintsShowing = false; }
 
 void HintsWindow::Event_Close() {
     Main.HintsShowing = false;
-    Main.SetWindowHeight(Main.OldHeight);
-    Main.SetWindowTop(Main.OldTop);
+    Main.RestoreFromHelp();
     Main.SetTheFocus();
 }
 

@@ -6,6 +6,8 @@
 #include "store/Preferences.h"
 
 #include <QLineEdit>
+#include <QMoveEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,6 +66,27 @@ PageSet RecordingPages(wndMain& main) {
 RecordingPage* PageOf(wndMain& w, int pageNo) { return static_cast<RecordingPage*>(w.PageAt(static_cast<PageNo>(pageNo))); }
 
 QRgb PixelOf(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
+
+// Counts the moves a window makes and remembers the positions it took.
+class MoveWatch : public QObject {
+public:
+    explicit MoveWatch(QWidget* w) { w->installEventFilter(this); }
+    QList<QPoint> moves;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move) moves << static_cast<QMoveEvent*>(e)->pos();
+        return false;
+    }
+};
+
+// Waits until the frame steps after the last resize have run.
+void WaitForSettle() { QTest::qWait(3 * wndMain::ResizeSettleMs); }
+
+QRect StoredFrame() {
+    return QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
+                 Preferences::FormHeight);
+}
 
 }  // namespace
 
@@ -261,15 +284,16 @@ private slots:
         area_ = QRect(0, 22, 1280, 778);
         auto w = openOnWordLists();
         QVERIFY(w);
-        w->setGeometry(0, 100, 1300, 700);
-        // 1300 wide on a 1280 area, and the bottom moved up to the area's.
-        QCOMPARE(w->geometry(), QRect(0, 100, 1280, 700));
+        // Once the size has settled: 1300 wide on a 1280 area, and the
+        // bottom moved up to the area's.
+        w->setGeometry(10, 100, 1300, 700);
+        QTRY_COMPARE(w->geometry(), QRect(10, 100, 1280, 700));
         QCOMPARE(Preferences::FormWidth, 1280);
-        w->setGeometry(0, 130, 1000, 678);
-        QCOMPARE(w->geometry(), QRect(0, 122, 1000, 678));
+        w->setGeometry(10, 130, 1000, 678);
+        QTRY_COMPARE(w->geometry(), QRect(10, 122, 1000, 678));
         area_ = QRect(0, 0, 1280, 600);
-        w->setGeometry(0, 30, 900, 650);
-        QCOMPARE(w->geometry().height(), 578);
+        w->setGeometry(10, 30, 900, 650);
+        QTRY_COMPARE(w->geometry().height(), 578);
     }
 
     // ---- top bar ----------------------------------------------------------
@@ -446,6 +470,150 @@ private slots:
         QVERIFY(w->Pages->isVisible());
     }
 
+    // ---- under a window manager ------------------------------------------
+
+    // A maximised window keeps its state and size; the stored frame stays
+    // the restored one, also in the file written at close.
+    void maximiseKeepsItsStateAndTheRestoredFrame() {
+        area_ = QGuiApplication::primaryScreen()->availableGeometry();
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->SetWindowSize(800, 578);
+        const QRect normal = w->geometry();
+        QCOMPARE(StoredFrame(), normal);
+
+        for (int round = 0; round < 2; ++round) {
+            w->showMaximized();
+            QTRY_VERIFY(w->isMaximized() && w->geometry() != normal);
+            const QRect maximised = w->geometry();
+            // The pages follow the size at once.
+            QCOMPARE(w->Pages->width(), maximised.width());
+            WaitForSettle();
+            QVERIFY(w->isMaximized());
+            QCOMPARE(w->geometry(), maximised);
+            QCOMPARE(StoredFrame(), normal);
+            QCOMPARE(w->StoredFrame(), normal);
+            if (round == 1) break;
+            w->showNormal();
+            QTRY_VERIFY(!w->isMaximized());
+            QTRY_COMPARE(w->geometry(), normal);
+            WaitForSettle();
+            QCOMPARE(w->geometry(), normal);
+        }
+        QVERIFY(w->close());
+        Preferences::ResetForTest();
+        Preferences::ReadPreferences();
+        QCOMPARE(StoredFrame(), normal);
+    }
+
+    // Resize steps while an edge is dragged: the pages follow each step, the
+    // window is not moved during the burst, and the frame is corrected once
+    // after the size settles.
+    void resizeBurstCorrectsTheFrameOnceAfterItSettles() {
+        area_ = QRect(0, 22, 1280, 778);
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->SetFrame(QRect(100, 100, 1000, 678));
+        QCOMPARE(w->geometry(), QRect(100, 100, 1000, 678));
+        MoveWatch watch(w.get());
+        for (int step = 1; step <= 10; ++step) {
+            w->resize(1000, 678 + 10 * step);
+            QTest::qWait(wndMain::ResizeSettleMs / 5);
+            QCOMPARE(w->geometry(), QRect(100, 100, 1000, 678 + 10 * step));
+            QCOMPARE(w->Pages->height(), 678 + 10 * step - 60);
+            QCOMPARE(Preferences::FormHeight, 678);
+        }
+        QVERIFY(watch.moves.isEmpty());
+        // 778 is too high for the area: 756 high, moved up to the margin.
+        QTRY_COMPARE(w->geometry(), QRect(100, 44, 1000, 756));
+        WaitForSettle();
+        QCOMPARE(watch.moves.size(), 1);
+        QCOMPARE(w->geometry(), QRect(100, 44, 1000, 756));
+        QCOMPARE(StoredFrame(), QRect(100, 44, 1000, 756));
+    }
+
+    // The docked help sits below the main window and moves and resizes with it.
+    void dockedHelpFollowsTheMainWindow() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->SetFrame(QRect(100, 50, 800, 678));
+        w->TopBtn_MouseDown(8, 0, 0);
+        HelpWindow* hints = w->OpenHints();
+        QVERIFY(hints && hints->isVisible());
+        QVERIFY(hints->isWindow());
+        QCOMPARE(hints->parentWidget(), w.get());  // a transient window of the main window
+        auto below = [&w](int height) {
+            const QRect f = w->geometry();
+            return QRect(f.left(), f.top() + f.height(), f.width(), height);
+        };
+        QCOMPARE(hints->geometry(), below(200));
+
+        w->move(w->pos() + QPoint(60, 30));
+        QCOMPARE(w->geometry().topLeft(), QPoint(160, 80));
+        QCOMPARE(hints->geometry(), below(200));
+        w->resize(900, 650);
+        QCOMPARE(hints->geometry(), below(200));
+        WaitForSettle();
+        QCOMPARE(hints->geometry(), below(200));
+        QCOMPARE(hints->geometry(), QRect(160, 730, 900, 200));
+    }
+
+    // Closing the program with the docked help open stores the frame from
+    // before the help took its room; pressing Help again never makes the
+    // shrunk frame the one restored.
+    void closingWithHelpStoresTheFrameBeforeIt_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("closeHelpFirst");
+        QTest::newRow("help once, close") << 1 << false;
+        QTest::newRow("help twice, close") << 2 << false;
+        QTest::newRow("help twice, close help, close") << 2 << true;
+    }
+    void closingWithHelpStoresTheFrameBeforeIt() {
+        QFETCH(int, presses);
+        QFETCH(bool, closeHelpFirst);
+        area_ = QRect(0, 22, 1280, 800);
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        const QRect before(100, 50, 800, 678);
+        w->SetFrame(before);
+        for (int i = 0; i < presses; ++i) {
+            w->TopBtn_MouseDown(8, 0, 0);
+            // Docked 150 high: the main window is 617 high at top 44.
+            QCOMPARE(w->geometry(), QRect(100, 44, 800, 617));
+            QCOMPARE(w->OldHeight, 678);
+            QCOMPARE(w->OldTop, 50);
+        }
+        WaitForSettle();
+        QCOMPARE(w->StoredFrame(), before);
+        if (closeHelpFirst) {
+            QVERIFY(w->OpenHints()->close());
+            QCOMPARE(w->geometry(), before);
+        }
+        QVERIFY(w->close());
+        Preferences::ResetForTest();
+        Preferences::ReadPreferences();
+        QCOMPARE(StoredFrame(), before);
+    }
+
+    // A screen lower than the window: the title bar stays inside the area.
+    void smallScreenKeepsTheTitleBarInside_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600);
+        QTest::newRow("640 x 480 below a panel") << QRect(0, 30, 640, 450);
+    }
+    void smallScreenKeepsTheTitleBarInside() {
+        QFETCH(QRect, area);
+        area_ = area;
+        auto w = openWindow();
+        QVERIFY(w);
+        QVERIFY(w->geometry().top() >= area.top());
+        QCOMPARE(w->geometry().height(), 578);
+        w->resize(820, 600);
+        WaitForSettle();
+        QVERIFY(w->geometry().top() >= area.top());
+    }
+
     // ---- help windows -----------------------------------------------------
 
     void helpPlacement_data() {
@@ -475,6 +643,7 @@ private slots:
         auto w = openOnWordLists();
         QVERIFY(w);
         w->setGeometry(100, 300, 800, height);
+        w->ResizeSettled();
         w->SetWindowTop(top);
         QCOMPARE(w->geometry(), QRect(100, top, 800, height));
         w->TopBtn_MouseDown(8, 0, 0);

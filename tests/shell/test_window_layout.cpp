@@ -23,8 +23,15 @@ private slots:
         QTest::newRow("left of the area") << QRect(-50, 100, 800, 578) << area << QRect(0, 100, 800, 578);
         QTest::newRow("low area keeps the least height")
             << QRect(0, 100, 800, 678) << QRect(0, 0, 1280, 600) << QRect(0, 22, 800, 578);
+        // Taller than the area: the title bar stays reachable, the bottom runs off.
         QTest::newRow("least height beats the area")
-            << QRect(0, 0, 800, 578) << QRect(0, 0, 1024, 500) << QRect(0, -78, 800, 578);
+            << QRect(0, 0, 800, 578) << QRect(0, 0, 1024, 500) << QRect(0, 22, 800, 578);
+        QTest::newRow("640 x 480 screen")
+            << QRect(140, 83, 1000, 678) << QRect(0, 0, 640, 480) << QRect(140, 22, 720, 578);
+        QTest::newRow("640 x 480 below a top panel")
+            << QRect(0, 300, 800, 578) << QRect(0, 24, 640, 456) << QRect(0, 46, 720, 578);
+        QTest::newRow("600 high area: bottom meets the area's")
+            << QRect(0, 300, 800, 678) << QRect(0, 0, 800, 600) << QRect(0, 22, 800, 578);
         QTest::newRow("partly right of the area stays")
             << QRect(1000, 100, 800, 578) << area << QRect(1000, 100, 800, 578);
         QTest::newRow("wholly right of the area comes back")

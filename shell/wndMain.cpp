@@ -286,12 +286,9 @@ void wndMain::Event_Resized() {
     resizePending_ = true;
     settleTimer_->start();
 
-    const int preset = WindowLayout::WindowPreset(width(), height());
-    const int measureWidth = TextRules::ToInt(width() / 2.0);
-    for (Page* page : PageList)
-        if (page) page->WindowResized(preset, measureWidth);
+    NotifyPagesOfSize();
 
-    FontMax = WindowLayout::FontMaxFor(measureWidth, Pages->height());
+    FontMax = WindowLayout::FontMaxFor(TextRules::ToInt(width() / 2.0), Pages->height());
     Preferences::MainFont = WindowLayout::FitMainFont(Preferences::MainFont, FontMax);
     UpdateHeadHeight();
 
@@ -322,8 +319,20 @@ void wndMain::ResizeSettled() {
         storeFrame();
         CheckResize();
         storeFrame();
+        NotifyPagesOfSize();
     }
     normalFrame_ = geometry();
+}
+
+void wndMain::NotifyPagesOfSize() {
+    // The presets follow the frame that is stored: the window's own while it
+    // is in its normal state, the restored one while it is maximised.
+    const QSize size = InNormalState() ? this->size()
+                                       : QSize(Preferences::FormWidth, Preferences::FormHeight);
+    const int preset = WindowLayout::WindowPreset(size.width(), size.height());
+    const int measureWidth = TextRules::ToInt(width() / 2.0);
+    for (Page* page : PageList)
+        if (page) page->WindowResized(preset, measureWidth);
 }
 
 QRect wndMain::StoredFrame() const {

@@ -204,6 +204,7 @@ protected:
 private:
     void ShowHelp();
     bool InNormalState() const;
+    void NotifyPagesOfSize();
     void PlaceDockedHelp();
     bool RefuseListEditorChanges();
     Page* CurrentPage() const;

@@ -2,10 +2,12 @@
 // Page 11: the vocabulary search (screen 16). Its search field is member 22
 // of the main window's family AllEdit.
 
+#include "screens/vocabulary/SearchLayout.h"
 #include "shell/FormPage.h"
 
 #include <vector>
 
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -32,4 +34,15 @@ public:
     void op1bnSearch_Action(int index);
     void op1CanvasHeader_Paint(Graphics& g);
     void op1bnReturn_Action();
+
+    // Lists every word whose Spanish (or English) form holds the search
+    // text, as the mode buttons say; no row is left selected.
+    void RefillSearchList(bool spanish);
+
+    // Where the update routine put everything; the paints draw from it.
+    const SearchLayout::Geometry& Layout() const { return layout_; }
+
+private:
+    QLineEdit* SearchField() const;
+    SearchLayout::Geometry layout_;
 };

@@ -1,0 +1,151 @@
+#include "screens/vocabulary/WordTestLayout.h"
+
+#include "store/TextRules.h"
+
+#include <algorithm>
+
+namespace WordTestLayout {
+
+namespace {
+
+int whole(double v) { return TextRules::ToInt(v); }
+
+// The widest of `texts` and `sample` at `size`; the sample when none is wider.
+QString Widest(const QString& sample, const QStringList& texts, const Metrics& m, int size) {
+    QString widest = sample;
+    int width = m.width(sample, size);
+    for (const QString& t : texts) {
+        const int w = m.width(t, size);
+        if (w > width) {
+            widest = t;
+            width = w;
+        }
+    }
+    return widest;
+}
+
+const QString HeadingLine = QStringLiteral("Type the answer in the 'Answer' column");
+
+}  // namespace
+
+Measures Measure(const MeasureInputs& in) {
+    Measures m;
+    const Metrics& mt = in.metrics;
+    const int F = in.mainFont;
+    const int th = mt.height(F);
+    const auto W = [&](const QString& text) { return mt.width(text, F); };
+
+    m.rbCustom[0] = QSize(W(QStringLiteral(" Fixed categories")) + 20, th + 2);
+    m.rbCustom[1] = QSize(W(QStringLiteral(" Custom categories")) + 20, th + 2);
+    m.rbCommon = QSize(W(QStringLiteral(" Common words")) + 20, th + 2);
+    m.button0 = QSize(W(QStringLiteral("Start a new test")) + 68, th + 6);
+    m.button = QSize(W(QStringLiteral("Check all")) + 28, th + 6);
+    m.pickerWidth = W(QStringLiteral("xxMiscellaneousxxxObject Characteristicsxx"));
+
+    // The columns take the widest prompt and answer of the test.
+    m.englishSample = Widest(QStringLiteral("Test of English words"), in.prompts, mt, F);
+    m.answerSample = Widest(QStringLiteral("Test of Spanish words"), in.answers, mt, F);
+
+    const int fitLimit = in.page.width() - m.pickerWidth - 20;
+    const QString fit = m.englishSample + m.answerSample + QStringLiteral("xxxxxx");
+    int size = F;
+    while (size > SmallestText && mt.width(fit, size) >= fitLimit) --size;
+    m.calcFont = size;
+
+    m.colWidths = {mt.width(QStringLiteral(" Type "), size),
+                   mt.width(m.englishSample + QStringLiteral("xx"), size),
+                   mt.width(m.answerSample + QStringLiteral("xxxx"), size) + 4,
+                   mt.width(QStringLiteral(" Score "), size)};
+    m.spacerWidth = m.colWidths[0] + m.colWidths[1] + m.colWidths[2] + m.colWidths[3];
+    m.field = QSize(m.colWidths[2] - 4, mt.height(size) + 1);
+
+    m.sideGap = whole((in.page.width() - m.pickerWidth - m.spacerWidth) / 3.0);
+    m.pickerLeft = m.sideGap;
+    m.spacerLeft = m.pickerLeft + m.pickerWidth + m.sideGap;
+    return m;
+}
+
+Grid ComputeGrid(const GridInputs& in) {
+    Grid g;
+    const Measures& m = in.measures;
+    const int H = in.canvasHeight;
+    const int HH = in.headHeight;
+
+    g.A = 2 * HH + 5;
+    g.B = 400;
+    g.D = m.button0.height() + 10;
+    const int spare = H - g.A - g.B - g.D - 10;
+    if (spare > 0) g.B += std::min(spare, 200);
+    g.R = (g.B - HH) / Rows;
+    g.B = HH + Rows * g.R;
+    g.G = whole((H - g.A - g.B - g.D) / 2.0);
+    g.T = g.G + g.A;
+    g.W = m.spacerWidth;
+    g.colLeft[0] = m.spacerLeft;
+    for (int c = 1; c < 4; ++c) g.colLeft[c] = g.colLeft[c - 1] + m.colWidths[c - 1];
+
+    for (int k = 0; k < Rows; ++k)
+        g.fields[k] = QPoint(g.colLeft[2] + 3,
+                             whole(g.T + HH + k * g.R + 1 + (g.R - m.field.height()) / 2.0));
+    for (int k = 0; k <= Rows; ++k) g.rows[k] = float(g.T + HH + k * g.R);
+    g.englishLeft = g.colLeft[1];
+    g.englishRight = g.colLeft[1] + m.colWidths[1];
+
+    int size = in.mainFont;
+    while (size >= 6 && in.metrics.width(HeadingLine + QStringLiteral("xxxx"), size) >= g.W) --size;
+    g.headingSize = size;
+
+    const int boxHeight = g.A + g.B + g.D;
+    g.testBox = QRect(g.colLeft[0] - 5, g.G, g.W + 10, boxHeight);
+    g.categoryBox = QRect(m.pickerLeft - 5, g.G, m.pickerWidth + 10, boxHeight);
+    g.messageRow = QRect(g.colLeft[0], g.T + HH + (Rows - 1) * g.R, g.W, g.R);
+
+    const int buttonTop = g.G + boxHeight - 5 - m.button0.height();
+    g.buttons[0] = QPoint(whole(m.pickerLeft + (m.pickerWidth - m.button0.width()) / 2.0), buttonTop);
+    const int S = whole((g.W - 3 * m.button.width()) / 4.0);
+    g.buttons[1] = QPoint(g.colLeft[0] + S, buttonTop);
+    g.buttons[2] = QPoint(g.colLeft[0] + 2 * S + m.button.width(), buttonTop);
+    g.buttons[3] = QPoint(g.colLeft[0] + g.W - S - m.button.width(), buttonTop);
+
+    const int rbLeft = whole(m.pickerLeft + (m.pickerWidth - m.rbCustom[1].width()) / 2.0);
+    g.rbCustom[0] = QPoint(rbLeft, g.T + 2);
+    g.rbCustom[1] = QPoint(rbLeft, g.rbCustom[0].y() + m.rbCustom[0].height() + 2);
+    g.picker = QRect(m.pickerLeft, g.rbCustom[1].y() + m.rbCustom[1].height() + 4, m.pickerWidth,
+                     18 * g.R);
+    return g;
+}
+
+int EnglishCellAt(const std::array<float, Rows + 1>& rows, int englishLeft, int englishRight,
+                  int x, int y) {
+    if (x < englishLeft || x > englishRight) return -1;
+    int hit = -1;
+    for (int k = 0; k < Rows; ++k)
+        if (rows[k] <= y && y <= rows[k + 1]) hit = k;
+    return hit;
+}
+
+Print ComputePrint(const PrintInputs& in) {
+    Print p;
+    const int n = int(in.prompts.size());
+    const Metrics& m = in.metrics;
+    p.rowHeight = (in.pageHeight / 2.0) / (n + 4);
+    int size = 16;
+    while (size > SmallestText && m.height(size) >= p.rowHeight) --size;
+    p.textSize = size;
+
+    const auto W = [&](const QString& text) { return m.width(text, size); };
+    p.typeWidth = W(QStringLiteral("xTypex"));
+    p.englishWidth = W(QStringLiteral("xEnglishx"));
+    p.spanishWidth = W(QStringLiteral("xSpanishx"));
+    const QString xxx = QStringLiteral("xxx");
+    for (int k = 0; k < n; ++k) {
+        p.typeWidth = std::max(p.typeWidth, W(in.types.value(k) + xxx));
+        p.englishWidth = std::max(p.englishWidth, W(in.prompts[k] + xxx));
+        p.spanishWidth = std::max(p.spanishWidth, W(in.answers.value(k) + xxx));
+    }
+    p.answerWidth = in.pageWidth - p.typeWidth - p.englishWidth - p.spanishWidth - 4;
+    p.title = QPoint(whole((in.pageWidth - W(in.title)) / 2.0), whole(p.rowHeight * 3 / 2));
+    return p;
+}
+
+}  // namespace WordTestLayout

@@ -1,0 +1,103 @@
+#pragma once
+// Geometry of the vocabulary test page, as plain functions of the page's
+// size, the text metrics, the control sizes and the current test. The update
+// routine sizes and places every control from it; the paint draws from it
+// and records the rows that a click on an English cell is tested against.
+//
+// The test canvas covers the page, so its coordinates are the page's.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace WordTestLayout {
+
+inline constexpr int Rows = 20;       // rows of the table
+inline constexpr int SmallestText = 5;
+
+// Measures of the program's font at a text size.
+struct Metrics {
+    std::function<int(const QString& text, int size)> width;
+    std::function<int(int size)> height;
+};
+
+// What the update routine measures.
+struct MeasureInputs {
+    QSize page;
+    int mainFont = 14;
+    Metrics metrics;
+    QStringList prompts;  // the English prompts of the test's questions
+    QStringList answers;  // their answers
+};
+
+struct Measures {
+    std::array<QSize, 2> rbCustom{};
+    QSize rbCommon;                 // each of the three
+    QSize button0;                  // "Start a new test"
+    QSize button;                   // "Fill all", "Check all", "Print"
+    int pickerWidth = 0;
+    QString englishSample, answerSample;
+    int calcFont = 0;               // the table's text size
+    std::array<int, 4> colWidths{}; // Type, English, Answer, score
+    int spacerWidth = 0;            // the table's width
+    QSize field;                    // each answer field
+    int sideGap = 0;
+    int pickerLeft = 0;
+    int spacerLeft = 0;             // the table's left edge
+};
+
+Measures Measure(const MeasureInputs& in);
+
+// The table and the boxes, from the canvas height and what Measure gave.
+struct GridInputs {
+    int canvasHeight = 0;
+    int headHeight = 20;
+    int mainFont = 14;
+    Metrics metrics;
+    Measures measures;
+};
+
+struct Grid {
+    int A = 0, B = 0, D = 0, R = 0, G = 0, T = 0, W = 0;
+    std::array<int, 4> colLeft{};
+    std::array<QPoint, Rows> fields{};        // each answer field's place
+    std::array<float, Rows + 1> rows{};       // row tops; rows[20] the bottom of row 19
+    int englishLeft = 0, englishRight = 0;
+    int headingSize = 0;
+    QRect testBox, categoryBox;
+    std::array<QPoint, 4> buttons{};
+    std::array<QPoint, 2> rbCustom{};
+    QRect picker;
+    QRect messageRow;                         // over row 19, across the table
+};
+
+Grid ComputeGrid(const GridInputs& in);
+
+// The row whose English cell holds (x, y), or -1: the edges of the column
+// count as inside, a click on the line between two rows is the lower one's.
+int EnglishCellAt(const std::array<float, Rows + 1>& rows, int englishLeft, int englishRight,
+                  int x, int y);
+
+// The printed worksheet on a page `pageWidth` x `pageHeight`.
+struct PrintInputs {
+    int pageWidth = 0;
+    int pageHeight = 0;
+    Metrics metrics;
+    QString title;
+    QStringList types, prompts, answers;  // of the test's questions
+};
+
+struct Print {
+    double rowHeight = 0;
+    int textSize = 0;
+    int typeWidth = 0, englishWidth = 0, answerWidth = 0, spanishWidth = 0;
+    QPoint title;  // baseline
+};
+
+Print ComputePrint(const PrintInputs& in);
+
+}  // namespace WordTestLayout

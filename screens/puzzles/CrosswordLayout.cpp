@@ -151,8 +151,10 @@ PageGeometry ComputePage(const PageInput& in, const TextMeasure& m) {
     }
 
     // Even cells: the grid side is a multiple of N and falls on whole pixels.
-    const int c = N > 0 ? ToInt(double(G) / N) : 0;
-    const int h = std::max(ToInt(c / 2.0), 0);
+    // The cell is the largest even one whose grid fits G: a rounded-up cell
+    // would push the bands off the page.
+    const int c = N > 0 ? G / N : 0;
+    const int h = std::max(c / 2, 0);
     p.CWHeight[2] = 2 * h * N;
     p.CWClueFont = size;
 

@@ -151,13 +151,47 @@ private slots:
         QVERIFY(Same(ComputePage(in, m), p));
     }
 
+    // The grid takes the largest even cell that fits its room (the height
+    // left by the bands, or five eighths of the width), never more: the
+    // bands stay on the page and keep their spacing.
+    void gridFitsItsRoom_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("N");
+        QTest::addColumn<bool>("wordSearch");
+        QTest::addColumn<int>("room");
+        // Bands of 20 and 60 and spacing of 25 leave 413 and 407 pixels:
+        // 16.5 and 21.4 a cell.
+        QTest::newRow("25-word search, smallest window") << 800 << 518 << 25 << true << 413;
+        QTest::newRow("19 x 19 crossword") << 800 << 512 << 19 << false << 407;
+        QTest::newRow("five eighths of the width") << 800 << 1400 << 15 << false << 500;
+    }
+    void gridFitsItsRoom() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, N);
+        QFETCH(bool, wordSearch);
+        QFETCH(int, room);
+        PageInput in = WorkedPage(width, 20, wordSearch);
+        in.H = height;
+        in.N = N;
+        const PageGeometry p = ComputePage(in, TableMeasure(0, {}));
+        QVERIFY2(p.CWHeight[2] <= room, qPrintable(QString::number(p.CWHeight[2])));
+        QVERIFY(p.CWHeight[2] + 2 * N > room);
+        QCOMPARE(p.CWHeight[2] % (2 * N), 0);
+        QVERIFY(p.CWTop[1] >= 0);
+        QVERIFY(p.CWTop[2] >= p.CWTop[1] + p.CWHeight[1]);
+        QVERIFY(p.CWTop[3] >= p.CWTop[2] + p.CWHeight[2]);
+        QVERIFY(p.CWTop[3] + p.CWHeight[3] <= height);
+    }
+
     // Spacing 20 at most on a tall page; widening 10 at most and a gap of 40
     // at most on a wide one.
     void largePageLimits() {
         PageInput tall = WorkedPage(800, 10, false);
         tall.H = 1400;
         const PageGeometry t = ComputePage(tall, TableMeasure(0, {}));
-        QCOMPARE(t.CWHeight[2], 510);  // five eighths of the width in even cells
+        QCOMPARE(t.CWHeight[2], 480);  // five eighths of the width in even cells of 32
         QCOMPARE(t.CWTop[2] - t.CWTop[1] - t.CWHeight[1], 20);
         QCOMPARE(t.CWTop[3] - t.CWTop[2] - t.CWHeight[2], 20);
 

@@ -244,8 +244,12 @@ void CrosswordPage::cw1bn_Action(int index) {
         Repaint();
         break;
     }
-    case 2: PrintCW(false); break;
-    case 3: PrintCW(true); break;
+    case 2:
+    case 3:
+        PrintCW(index == 3);
+        // Typing goes on into the grid, not into the print button.
+        if (QWidget* typing = FocusControl(Main.ThisScreen)) typing->setFocus(Qt::OtherFocusReason);
+        break;
     case 4:
     case 5:
         CrosswordRules::RevealAll(index == 4);

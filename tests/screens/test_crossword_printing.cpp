@@ -239,6 +239,31 @@ private slots:
         QVERIFY(window_->log.shown.isEmpty());
     }
 
+    // Printed or cancelled, the print buttons leave the keyboard with the
+    // grid: the next letter typed goes into the cursor cell.
+    void typingGoesOnAfterPrinting_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("print") << 2 << false;
+        QTest::newRow("print answer") << 3 << false;
+        QTest::newRow("cancelled") << 2 << true;
+    }
+    void typingGoesOnAfterPrinting() {
+        QFETCH(int, button);
+        QFETCH(bool, cancelled);
+        QVERIFY(startFromSetup(0));
+        const int col = main().SelectedCol;
+        const int row = main().SelectedRow;
+        QImage sheet;
+        Printing::SetHandler(cancelled ? Printing::CancelledHandler()
+                                       : Printing::ImageHandler(&sheet, PageWidth, PageHeight));
+        QTest::mouseClick(page()->cw1bn[button], Qt::LeftButton);
+        QCOMPARE(sheet.isNull(), cancelled);
+        QCOMPARE(QApplication::focusWidget(), page()->cw1Canvas);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+        QCOMPARE(LetterTyped[col][row], QStringLiteral("b"));
+    }
+
     // A printer that cannot be started: a message, and nothing changes.
     void printerThatCannotStart() {
         crosswordInProgress();

@@ -107,7 +107,7 @@ Cell GridHit(const HitTable& t, int x, int y) {
 Cell ClueHit(const HitTable& t, int x, int y) {
     const int n = ThisGridSize;
     const int first = n + 1;
-    if (nClueLines < 1 || n < 0 || t.nCols <= first || t.nRows <= first + 1 ||
+    if (nClueLines < 1 || n < 0 || t.nCols <= first || t.nRows < first + 1 ||
         int(t.ColStartPos.size()) <= t.nCols || int(t.RowStartPos.size()) <= t.nRows)
         return {};
     if (x < t.ColStartPos[first] || x > t.ColStartPos[t.nCols] || y < t.RowStartPos[first] ||

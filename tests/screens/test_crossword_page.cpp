@@ -340,6 +340,32 @@ private slots:
         QCOMPARE(page()->CWBack.size(), main().Pages->size());
     }
 
+    // One across and one down word make clue lists of one line: a press on
+    // either line takes the cursor to its answer.
+    void oneLineClueLists_data() {
+        QTest::addColumn<int>("column");  // 3 across clue texts, 5 down clue texts
+        QTest::addColumn<bool>("across");
+        QTest::newRow("across line") << 3 << true;
+        QTest::newRow("down line") << 5 << false;
+    }
+    void oneLineClueLists() {
+        QFETCH(int, column);
+        QFETCH(bool, across);
+        PuzzlePageFixture::LoadCrossword(
+            {QStringLiteral("sol"), QStringLiteral("a##"), QStringLiteral("l##")});
+        QCOMPARE(nClueLines, 1);
+        show(ScreenStandardCrossword);
+        // The other answer's last cell first.
+        click(across ? cellCorner(0, 2) : cellCorner(2, 0));
+        QCOMPARE(main().SelectedAcross, !across);
+        click(clueCell(column, 0) + QPoint(20, 0));
+        QCOMPARE(main().SelectedAcross, across);
+        QCOMPARE(main().SelectedClueCol, across ? 0 : 1);
+        QCOMPARE(main().SelectedClueRow, 0);
+        QCOMPARE(main().SelectedCol, 0);
+        QCOMPARE(main().SelectedRow, 0);
+    }
+
     // The smallest window and the largest text: the layout holds.
     void smallestWindowLargestText() {
         PuzzlePageFixture::LoadCrossword(Grid15());

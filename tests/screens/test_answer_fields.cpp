@@ -3,6 +3,7 @@
 // game's answer and the search field that keeps what is typed.
 
 #include "screens/Pages.h"
+#include "shell/FormPage.h"
 #include "shell/TextField.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
@@ -14,6 +15,33 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+namespace {
+
+// The board-game play page's answer fields on a page that records what the
+// family handlers hand it.
+class RecordingBoardPage : public FormPage {
+public:
+    explicit RecordingBoardPage(wndMain& main) : FormPage(main, PageBoardPlay) {
+        AddAnswerField(20, {20, 100, 244, 22}, {});
+        TextFieldStyle counts;
+        counts.readOnly = true;
+        AddAnswerField(21, {270, 100, 81, 22}, counts);
+    }
+    void UpdateScreen(int) override {}
+    void AnswerFieldReturn(int index) override { returns << index; }
+    void AnswerFieldChanged(int index) override { changes << index; }
+    QList<int> returns, changes;
+};
+
+PageSet PagesWithRecordingBoard(wndMain& main) {
+    PageSet pages = Screens::CreatePages(main);
+    delete pages[PageBoardPlay];
+    pages[PageBoardPlay] = new RecordingBoardPage(main);
+    return pages;
+}
+
+}  // namespace
 
 class AnswerFieldsTest : public QObject {
     Q_OBJECT
@@ -44,7 +72,7 @@ private slots:
 
     void init() {
         Preferences::ResetForTest();
-        window_ = std::make_unique<wndMain>(Screens::CreatePages);
+        window_ = std::make_unique<wndMain>(PagesWithRecordingBoard);
         showPage(PageWordTest);
     }
 
@@ -146,10 +174,34 @@ private slots:
     void boardAnswerShowsItsLetterCount() {
         QFETCH(QString, typed);
         QFETCH(QString, count);
+        showPage(PageBoardPlay);
         QTest::keyClicks(field(20), typed);
         QCOMPARE(field(21)->text(), count);
         field(20)->clear();
         QCOMPARE(field(21)->text(), QString());
+        auto* board = static_cast<RecordingBoardPage*>(window_->PageAt(PageBoardPlay));
+        QVERIFY(board->changes.contains(20));
+    }
+
+    // Return submits the board game's answer while its field is shown, and
+    // never once the field is gone; Return in the search field does nothing.
+    void returnGoesToTheOwningPage() {
+        showPage(PageBoardPlay);
+        auto* board = static_cast<RecordingBoardPage*>(window_->PageAt(PageBoardPlay));
+        QTest::keyClicks(field(20), QStringLiteral("casa"));
+        QTest::keyClick(field(20), Qt::Key_Return);
+        QCOMPARE(board->returns, QList<int>{20});
+        field(20)->hide();
+        QTest::keyClick(field(20), Qt::Key_Return);
+        QCOMPARE(board->returns, QList<int>{20});
+        QTest::keyClick(field(20), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(board->returns, QList<int>{20});
+
+        showPage(PageSearch);
+        field(22)->setText(QStringLiteral("ca"));
+        QTest::keyClick(field(22), Qt::Key_Return);
+        QCOMPARE(field(22)->text(), QStringLiteral("ca"));
+        QCOMPARE(board->returns, QList<int>{20});
     }
 };
 

@@ -190,6 +190,9 @@ private slots:
         QCOMPARE(Preferences::SelectedCategory, 15);
         QVERIFY(page->wt0rbCommon[0]->isHidden());
         QVERIFY(page->wt0CanvasCommon->isHidden());
+        QVERIFY(Preferences::AllSelected);
+        QCOMPARE(Preferences::SelectedSubCategory, 0);
+        QCOMPARE(Preferences::Common, 2);  // kept for the fixed categories
         QCOMPARE(TestData::nWordsInTest, 20);  // the first list, whatever the filter
         // Laid out again without the choices: the filter stays hidden.
         page->UpdateWTScreen(false);
@@ -209,6 +212,9 @@ private slots:
         ClickRadio(page->wt0rbCustom[0]);
         QVERIFY(!Preferences::CustomListSelected);
         QCOMPARE(Preferences::SelectedCategory, 0);
+        QCOMPARE(Preferences::SelectedSubCategory, 0);
+        QVERIFY(!Preferences::AllSelected);
+        QCOMPARE(TestData::nWordsInTest, 15);
         QVERIFY(page->wt0rbCommon[0]->isVisible());
     }
 
@@ -320,11 +326,16 @@ private slots:
         openTest(w);
         WordTestPage* page = w.page<WordTestPage>();
         QCOMPARE(TestData::nWordsInTest, 5);
+        // A slot beyond the test, left by an earlier one, is never measured.
+        TestData::EngTrans[12] = QString(200, QLatin1Char('e'));
         QImage recorded(600, 900, QImage::Format_ARGB32);
         QPainter painter(&recorded);
         RecordingGraphics g(painter);
         page->DrawPrintedTest(g, 600, 900);
         const QStringList texts = g.Only("text");
+        int english = 9;  // "xEnglishx"
+        for (int k = 0; k < 5; ++k) english = std::max(english, int(TestData::EngTrans[k].size()) + 3);
+        QVERIFY(g.ops.contains(QStringLiteral("fill 42,100 %1x50 CCCCCC").arg(7 * english)));
         const QString title = QStringLiteral("Vocabulary Test - Animals - Birds");
         QCOMPARE(texts[0], QStringLiteral("text %1 %2,75 000000").arg(title).arg(TextRules::ToInt((600 - 7 * title.size()) / 2.0)));
         // Heading row from 100 to 150, then a row of 50 for each question.

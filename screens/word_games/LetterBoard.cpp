@@ -49,9 +49,14 @@ int CodeOf(const QString& codeCell) {
     return ok && code > 0 ? code : 0;
 }
 
+int CodeAt(const QString& answer, int j, const QString& codeCell) {
+    if (j < 0 || j >= answer.size() || answer.at(j).isDigit()) return 0;
+    return CodeOf(codeCell);
+}
+
 bool TakesLetter(int game, const QString& answer, int j, const QString& codeCell) {
     if (j < 0 || j >= answer.size() || answer.at(j) == QLatin1Char('=')) return false;
-    return game != Codewords || IsCodeCell(codeCell);
+    return game != Codewords || CodeAt(answer, j, codeCell) > 0;
 }
 
 bool RowHasWord(int k) {
@@ -123,7 +128,7 @@ void RecomputeCodewordRows() {
                 Show1[k][j] = Empty;
                 continue;
             }
-            const int code = CodeOf(Show2[k][j]);
+            const int code = CodeAt(Answer[k], j, Show2[k][j]);
             if (code >= 1 && code <= Codes()) Show1[k][j] = Show4[code];
         }
 }

@@ -31,6 +31,10 @@ bool IsEmptyCell(const QString& cell);
 bool IsCodeCell(const QString& codeCell);
 // The code a code cell names, 0 when it names none.
 int CodeOf(const QString& codeCell);
+// The code of position j of a codewords answer, 0 when it has none. A digit
+// of the answer has no code: its code cell holds the digit itself, which is
+// no code number.
+int CodeAt(const QString& answer, int j, const QString& codeCell);
 
 // Whether position j takes a letter: its answer character is not "=", and
 // in codewords its code cell names a code.

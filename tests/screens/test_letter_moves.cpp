@@ -441,6 +441,29 @@ private slots:
         for (int k = 0; k < 6; ++k) QVERIFY(!TestData::CheckIt[k]);
     }
 
+    // A digit of an answer has no code: its code cell holds the digit
+    // itself, which no letter of the legend may overwrite. Every code given
+    // its right letter solves the board with the digits in place.
+    void codewordDigitsStandAsTheyAre() {
+        CodewordBoard({"a\u00f1o 2000", "24 horas", "7 d\u00edas"});
+        layOut(LetterBoard::Codewords);
+        QCOMPARE(Placed(0, 8), QStringLiteral("    2000"));
+        for (int n = 1; n <= TestData::nCodes; ++n) {
+            const QPoint rc = AlphaCellOf(TestData::Scrambled[n].at(0));
+            QVERIFY(press(AlphaPoint(geometry_, rc.x(), rc.y())));
+            QVERIFY(press(LegendPoint(geometry_, n)));
+            QCOMPARE(Placed(1, 2), QStringLiteral("24"));
+            QCOMPARE(Placed(2, 1), QStringLiteral("7"));
+        }
+        QCOMPARE(Placed(0, 8), QStringLiteral("a\u00f1o 2000"));
+        QVERIFY(LetterBoard::BoardSolved(LetterBoard::Codewords));
+        QVERIFY(TestData::CheckIt[0]);
+        QVERIFY(!LetterBoard::TakesLetter(LetterBoard::Codewords, TestData::Answer[1], 0,
+                                          TestData::Show2[1][0]));
+        // Solved: no more moves.
+        QVERIFY(!press(AlphaPoint(geometry_, 0, 1)));
+    }
+
     void codewordSolvedTakesNoPress() {
         CodewordBoard({"sol"});
         layOut(LetterBoard::Codewords);

@@ -50,8 +50,8 @@ void LetterGamesPage::wg1Canvas_Paint(Graphics& g) {
     for (int k = 0; k < Rows; ++k) {
         if (!ShowEng[k] || !RowHasWord(k)) continue;
         const QRect& r = geo.english[k];
-        Main.DrawAll(g, 1, 0, TestData::EngTrans[k], White, 1, 1, r.top(), r.left(), r.height(),
-                     r.width());
+        Main.DrawAll(g, 1, 0, WordGameLayout::AnswerItem(TestData::EngTrans[k]), White, 1, 1, r.top(),
+                     r.left(), r.height(), r.width());
     }
 
     for (int k = 0; k < Rows; ++k) DrawWordRow(g, geo, k);

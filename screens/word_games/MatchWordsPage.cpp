@@ -96,7 +96,7 @@ void MatchWordsPage::wg2Canvas_Paint(Graphics& g) {
         QString english, answers, pool;
         for (int i = 0; i < n; ++i) {
             const QString& slot = TestData::Show1[0][i];
-            english += Item(TestData::EngTrans[i]);
+            english += Item(WordGameLayout::AnswerItem(TestData::EngTrans[i]));
             answers += Item(WordGameLayout::AnswerItem(slot));
             pool += Item(TestData::Show2[0][i]);
             QRgb color = Colors::ColorPlain;

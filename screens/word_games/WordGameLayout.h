@@ -84,8 +84,9 @@ void BeginPaint(Graphics& g, const QWidget* canvas, const QColor& background);
 // The instruction box with its two lines.
 void DrawBand(Graphics& g, const Band& band, const QString& line1, const QString& line2);
 
-// An answer's text as an item of DrawAll, which reads a leading "+" or "-"
-// as a free or used mark: a text that starts with one keeps it.
+// A word's text (an answer or an English prompt) as an item of DrawAll,
+// which reads a leading "+" or "-" as a free or used mark: a text that
+// starts with one keeps it.
 QString AnswerItem(const QString& text);
 
 }  // namespace WordGameLayout

@@ -3,6 +3,7 @@
 // and the colours a grab of the canvas shows.
 
 #include "LetterBoardFixture.h"
+#include "RecordingGraphics.h"
 #include "TestSupport.h"
 #include "WordGameStart.h"
 #include "generation/TestData.h"
@@ -12,6 +13,7 @@
 #include "shell/wndMain.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -159,6 +161,20 @@ private slots:
         QCOMPARE(Rgb(image, hyphen.topLeft() + QPoint(3, 3)), Colors::ColorPlain);
         QVERIFY(Darkest(image, hyphen) < 0x50);
         QVERIFY(g.hasPanel);
+    }
+
+    // An English prompt that starts with "-" (a suffix) is drawn whole and
+    // black where the row's Show English button stood.
+    void englishWithLeadingSign() {
+        QVERIFY(open(LetterBoard::Scrambled));
+        TestData::EngTrans[1] = QStringLiteral("-ito (small) (4)");
+        click(page_->wg1bnShowEng[1]);
+        QVERIFY(page_->ShowEng[1]);
+        QImage image(page_->wg1Canvas->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        RecordingGraphics g(painter);
+        page_->wg1Canvas_Paint(g);
+        QVERIFY(g.Wrote(QStringLiteral("-ito (small) (4)"), QStringLiteral("000000")));
     }
 
     void buttonsOfEachGame_data() {

@@ -2,6 +2,7 @@
 // with mouse clicks, the colours a grab of the canvas shows, the buttons,
 // New puzzle with other words, resizing and a board without words.
 
+#include "RecordingGraphics.h"
 #include "TestSupport.h"
 #include "WordGameStart.h"
 #include "generation/TestData.h"
@@ -12,6 +13,7 @@
 #include "shell/wndMain.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -139,6 +141,21 @@ private slots:
         QCOMPARE(window_->main().nRows, 16);
         QCOMPARE(window_->main().ColStartPos[2], h.ColStartPos[2]);
         QCOMPARE(window_->main().ColEndPos[3], -1);
+    }
+
+    // English words that start with "-" or "+" (a suffix, a sign) are drawn
+    // whole and black, as the answers are.
+    void englishWithLeadingSign() {
+        QVERIFY(open());
+        TestData::EngTrans[0] = QStringLiteral("-ito (small)");
+        TestData::EngTrans[1] = QStringLiteral("+ plus");
+        page_->UpdateWG2Screen();
+        QImage image(page_->wg2Canvas->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        RecordingGraphics g(painter);
+        page_->wg2Canvas_Paint(g);
+        QVERIFY(g.Wrote(QStringLiteral("-ito (small)"), QStringLiteral("000000")));
+        QVERIFY(g.Wrote(QStringLiteral("+ plus"), QStringLiteral("000000")));
     }
 
     void buttons() {

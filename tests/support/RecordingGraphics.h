@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 
 class RecordingGraphics : public Graphics {
@@ -76,6 +77,14 @@ public:
     // Texts and pictures, the output of the text pass.
     QStringList Written() const { return Only(QStringLiteral("text")) + Pictures(); }
     QStringList Pictures() const { return Only(QStringLiteral("picture")); }
+    // Whether `text` was drawn whole, plain, in colour `hex` ("000000").
+    bool Wrote(const QString& text, const QString& hex) const {
+        const QRegularExpression op(QStringLiteral("^text %1 -?\\d+,-?\\d+ %2$")
+                                        .arg(QRegularExpression::escape(text), hex));
+        for (const QString& line : ops)
+            if (op.match(line).hasMatch()) return true;
+        return false;
+    }
 
     static QString Hex(const QColor& c) {
         return QStringLiteral("%1").arg(c.rgb() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();

@@ -6,6 +6,7 @@
 // Each page draws the picker in its own geometry and records the edges of
 // its rows and columns in a HitRecord.
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <optional>
@@ -28,6 +29,12 @@ struct Selection {
 // The selection held in the settings, and back.
 Selection SelectionFromSettings();
 void SaveSelection(const Selection& s);
+
+// One column of the picker as a page draws it: its box and its rows.
+struct PickerColumn {
+    QRect rect;
+    int rows = 0;
+};
 
 // The cells of one picker column (an item text, each item followed by ">")
 // and the row of the chosen entry, -1 for none.

@@ -1,5 +1,6 @@
 #include "screens/puzzles/PuzzleSetupPage.h"
 
+#include "screens/PageControls.h"
 #include "shell/Canvas.h"
 #include "shell/Graphics.h"
 #include "shell/UpDownArrows.h"
@@ -31,12 +32,7 @@ void SizeGroup(const std::vector<QRadioButton*>& group, const QFontMetrics& fm, 
     for (QRadioButton* b : group) SizeRadio(b, fm, textSize, reference);
 }
 
-// Places the members of a group on their frame canvas, whose children they are.
-void PlaceGroup(QWidget* frame, const QRect& rect, const std::vector<QRadioButton*>& group,
-                const QPoint* at) {
-    frame->setGeometry(rect);
-    for (size_t i = 0; i < group.size(); ++i) group[i]->move(at[i] - rect.topLeft());
-}
+using PageControls::PlaceGroup;
 
 }  // namespace
 
@@ -229,15 +225,7 @@ void PuzzleSetupPage::SetCommonShown(bool shown) {
 void PuzzleSetupPage::Repaint() { MainCanvas->update(); }
 
 void PuzzleSetupPage::Choose(const std::vector<QRadioButton*>& group, int index) {
-    if (index >= 0 && index < static_cast<int>(group.size())) {
-        group[index]->setChecked(true);
-        return;
-    }
-    // A stored choice that names no member shows none.
-    QButtonGroup* buttons = group.front()->group();
-    buttons->setExclusive(false);
-    for (QRadioButton* b : group) b->setChecked(false);
-    buttons->setExclusive(true);
+    PageControls::Choose(group, index);
 }
 
 int PuzzleSetupPage::Chosen(const std::vector<QRadioButton*>& group) {

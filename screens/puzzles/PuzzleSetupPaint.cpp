@@ -2,6 +2,7 @@
 // the category picker. It draws from the page's geometry and records the
 // picker's hit area; it moves no control.
 
+#include "screens/PickerPaint.h"
 #include "screens/puzzles/PuzzleSetupPage.h"
 #include "shell/Canvas.h"
 #include "shell/Colors.h"
@@ -47,14 +48,7 @@ void PuzzleSetupPage::MainCanvas_Paint(Graphics& g) {
     // The picker's columns, each cell white or, when chosen, in the selection colour.
     const auto cells =
         SetupLayout::PickerCells(SetupLayout::SelectionFromSettings(), Preferences::nCustomLists);
-    for (size_t c = 0; c < geo.columns.size() && c < cells.size(); ++c) {
-        const SetupLayout::PickerColumn& column = geo.columns[c];
-        for (int k = 0; k < cells[c].rows; ++k)
-            Main.GridColors[k] = Colors::Of(k == cells[c].selected ? Colors::ColorSelected
-                                                                   : Colors::ColorPlain);
-        Main.DrawAll(g, 0, 0, cells[c].cells, Black, 1, column.rows, column.rect.y(),
-                     column.rect.x(), column.rect.height(), column.rect.width());
-    }
+    PickerPaint::DrawColumns(Main, g, geo.columns, cells);
     g.SetForeColor(Black);
     WriteHitRecord(geo.hit);
 }

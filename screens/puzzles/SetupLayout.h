@@ -26,6 +26,7 @@ using CategoryPicker::ColumnCells;
 using CategoryPicker::HitPicker;
 using CategoryPicker::HitRecord;
 using CategoryPicker::PickerCells;
+using CategoryPicker::PickerColumn;
 using CategoryPicker::PickerHit;
 using CategoryPicker::PickerRows;
 using CategoryPicker::SaveSelection;
@@ -59,10 +60,6 @@ struct Note {
     QPoint at;
 };
 
-struct PickerColumn {
-    QRect rect;
-    int rows = 0;
-};
 
 struct Geometry {
     int LW = 0, RW = 0, LX = 0, RX = 0, H1 = 0, H2 = 0, TY = 0, BY = 0;

@@ -32,11 +32,7 @@ struct FilterBox {
     std::array<QPoint, 3> members{}; // page coordinates
 };
 
-// One column of rows: its box and its number of rows.
-struct Column {
-    QRect rect;
-    int rows = 0;
-};
+using Column = CategoryPicker::PickerColumn;
 
 // What a picker shows: the column sizes depend on it.
 struct Content {

@@ -1,7 +1,7 @@
 #include "screens/vocabulary/WordListPage.h"
 
-#include "screens/vocabulary/PageControls.h"
-#include "screens/vocabulary/PickerPaint.h"
+#include "screens/PageControls.h"
+#include "screens/PickerPaint.h"
 #include "screens/vocabulary/WordListRules.h"
 #include "shell/Canvas.h"
 #include "shell/Colors.h"
@@ -220,13 +220,7 @@ void WordListPage::wl0Canvas_Paint(Graphics& g) {
     PickerPaint::DrawColumns(Main, g, p.columns, CategoryPicker::PickerCells(s, Preferences::nCustomLists));
     CategoryPicker::StoreHitRecord(p.hit, Main.RowStartPos, Main.ColStartPos);
 
-    if (!s.customLists) {
-        const QRect& box = p.filter.box;
-        g.SetForeColor(Main.ColorBox);
-        g.FillRoundRect(box.x(), box.y(), box.width(), box.height(), 20, 20);
-        g.SetForeColor(Black);
-        g.DrawRoundRect(box.x(), box.y(), box.width(), box.height(), 20, 20);
-    }
+    if (!s.customLists) PickerPaint::DrawFilterBox(g, p.filter.box, Main.ColorBox);
 }
 
 void WordListPage::wl0CanvasHeader_Paint(int index, Graphics& g) {

@@ -1,7 +1,7 @@
 #include "screens/vocabulary/WordTestPage.h"
 
 #include "generation/TestData.h"
-#include "screens/vocabulary/PageControls.h"
+#include "screens/PageControls.h"
 #include "screens/vocabulary/WordTestRules.h"
 #include "shell/Canvas.h"
 #include "shell/TextField.h"

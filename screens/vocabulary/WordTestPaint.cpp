@@ -2,7 +2,7 @@
 // headings, and the printed worksheet.
 
 #include "generation/TestData.h"
-#include "screens/vocabulary/PickerPaint.h"
+#include "screens/PickerPaint.h"
 #include "screens/vocabulary/WordTestPage.h"
 #include "screens/vocabulary/WordTestRules.h"
 #include "shell/Canvas.h"
@@ -30,13 +30,7 @@ void WordTestPage::wt0Canvas_Paint(Graphics& g) {
     const CategoryPicker::Selection s = CategoryPicker::SelectionFromSettings();
     PickerPaint::DrawColumns(Main, g, p.columns,
                              CategoryPicker::PickerCells(s, Preferences::nCustomLists));
-    if (!s.customLists) {
-        const QRect& box = p.filter.box;
-        g.SetForeColor(Main.ColorBox);
-        g.FillRoundRect(box.x(), box.y(), box.width(), box.height(), 20, 20);
-        g.SetForeColor(Black);
-        g.DrawRoundRect(box.x(), box.y(), box.width(), box.height(), 20, 20);
-    }
+    if (!s.customLists) PickerPaint::DrawFilterBox(g, p.filter.box, Main.ColorBox);
     CategoryPicker::StoreHitRecord(p.hit, Main.RowStartPos, Main.ColStartPos);
 }
 

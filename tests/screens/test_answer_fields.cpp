@@ -2,6 +2,7 @@
 // key filter, the composition on a text change, the letter count of the board
 // game's answer and the search field that keeps what is typed.
 
+#include "TestSupport.h"
 #include "screens/Pages.h"
 #include "shell/FormPage.h"
 #include "shell/TextField.h"
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -46,17 +46,12 @@ PageSet PagesWithRecordingBoard(wndMain& main) {
 class AnswerFieldsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    std::unique_ptr<wndMain> window_;
+    std::unique_ptr<TestSupport::TestWindow> window_;
 
-    QLineEdit* field(int index) { return window_->AllEdit.at(index); }
+    QLineEdit* field(int index) { return (*window_)->AllEdit.at(index); }
 
-    void showPage(PageNo pageNo) {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY(!window_->FirstTime);
-        window_->Pages->setCurrentIndex(pageNo);
-    }
+    // The page is shown as it stands, not laid out by its update routine.
+    void showPage(PageNo pageNo) { (*window_)->Pages->setCurrentIndex(pageNo); }
 
     static void commit(QWidget* w, const QString& text) {
         QInputMethodEvent e;
@@ -65,14 +60,10 @@ class AnswerFieldsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toLocal8Bit());
-    }
-
     void init() {
-        Preferences::ResetForTest();
-        window_ = std::make_unique<wndMain>(PagesWithRecordingBoard);
+        window_ = std::make_unique<TestSupport::TestWindow>(
+            TestSupport::WindowOptions{.pages = PagesWithRecordingBoard});
+        QVERIFY(window_->ok());
         showPage(PageWordTest);
     }
 
@@ -98,23 +89,23 @@ private slots:
         QLineEdit* f = field(3);
         f->setText(QStringLiteral("casa"));
         f->setCursorPosition(2);
-        window_->SelectedWTRow = 7;
+        (*window_)->SelectedWTRow = 7;
         QTest::keyClick(f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(f->text(), QStringLiteral("casa"));
         QCOMPARE(f->cursorPosition(), 2);
-        QCOMPARE(window_->SelectedWTRow, 7);
+        QCOMPARE((*window_)->SelectedWTRow, 7);
     }
 
     void acceptedKeySetsTheRow() {
-        window_->SelectedWTRow = 7;
+        (*window_)->SelectedWTRow = 7;
         QTest::keyClick(field(3), Qt::Key_A);
         QCOMPARE(field(3)->text(), QStringLiteral("a"));
-        QCOMPARE(window_->SelectedWTRow, 3);
+        QCOMPARE((*window_)->SelectedWTRow, 3);
         // Moving the caret is an accepted key too.
-        window_->SelectedWTRow = 7;
+        (*window_)->SelectedWTRow = 7;
         QTest::keyClick(field(3), Qt::Key_Left);
         QCOMPARE(field(3)->cursorPosition(), 0);
-        QCOMPARE(window_->SelectedWTRow, 3);
+        QCOMPARE((*window_)->SelectedWTRow, 3);
     }
 
     void typingComposes() {
@@ -129,12 +120,12 @@ private slots:
     void deadKeyInsertsNothing() {
         QLineEdit* f = field(0);
         f->setText(QStringLiteral("ca"));
-        window_->SelectedWTRow = 7;
+        (*window_)->SelectedWTRow = 7;
         // QTest has no text for a dead key; the platform sends it without text.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::NoModifier, QString());
         QCoreApplication::sendEvent(f, &press);
         QCOMPARE(f->text(), QStringLiteral("ca"));
-        QCOMPARE(window_->SelectedWTRow, 0);
+        QCOMPARE((*window_)->SelectedWTRow, 0);
     }
 
     void inputMethodCommitMeetsTheFilter() {
@@ -179,7 +170,7 @@ private slots:
         QCOMPARE(field(21)->text(), count);
         field(20)->clear();
         QCOMPARE(field(21)->text(), QString());
-        auto* board = static_cast<RecordingBoardPage*>(window_->PageAt(PageBoardPlay));
+        auto* board = static_cast<RecordingBoardPage*>((*window_)->PageAt(PageBoardPlay));
         QVERIFY(board->changes.contains(20));
     }
 
@@ -187,7 +178,7 @@ private slots:
     // never once the field is gone; Return in the search field does nothing.
     void returnGoesToTheOwningPage() {
         showPage(PageBoardPlay);
-        auto* board = static_cast<RecordingBoardPage*>(window_->PageAt(PageBoardPlay));
+        auto* board = static_cast<RecordingBoardPage*>((*window_)->PageAt(PageBoardPlay));
         QTest::keyClicks(field(20), QStringLiteral("casa"));
         QTest::keyClick(field(20), Qt::Key_Return);
         QCOMPARE(board->returns, QList<int>{20});

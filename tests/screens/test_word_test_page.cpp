@@ -73,6 +73,17 @@ void ClickEnglish(TestWindow& w, int k) {
     QTest::mouseClick(table, Qt::LeftButton, {}, EnglishCell(w.main(), k));
 }
 
+// Chooses a custom list of `n` words "w0".."w<n-1>" (Spanish "p0"...).
+void ChooseListOf(int n) {
+    Preferences::CustomListNames[0] = QStringLiteral("List");
+    for (int k = 0; k < n; ++k) Preferences::CustomListStrs[0][k] = QStringLiteral("w%1,m,p%1,,N").arg(k);
+    Preferences::nCustomLists = 1;
+    Words::InitCustom();
+    Preferences::CustomListSelected = true;
+    Preferences::SelectedCategory = 15;
+    Preferences::AllSelected = true;
+}
+
 }  // namespace
 
 class WordTestPageTest : public QObject {
@@ -294,22 +305,13 @@ private slots:
         QVERIFY(w.ok());
         // A custom list of twenty words, or the five less common birds.
         if (row == 19) {
-            Preferences::CustomListNames[0] = QStringLiteral("Twenty");
-            for (int k = 0; k < 20; ++k)
-                Preferences::CustomListStrs[0][k] = QStringLiteral("w%1,m,p%1,,N").arg(k);
-            Preferences::nCustomLists = 1;
-            Words::InitCustom();
-            Preferences::CustomListSelected = true;
-            Preferences::SelectedCategory = 15;
-            Preferences::AllSelected = true;
+            ChooseListOf(20);
         } else {
             Preferences::Common = 1;
             Preferences::SelectedSubCategory = subCategory;
         }
         openTest(w);
-        WordTestPage* page = w.page<WordTestPage>();
         QCOMPARE(TestData::nWordsInTest, row + 1);
-        Field(w, 0)->setToolTip(QStringLiteral("typed"));
         QTest::keyClicks(Field(w, row), QStringLiteral("zz"));
         QCOMPARE(Field(w, row)->toolTip(), QStringLiteral("zz"));
         ClickEnglish(w, row);
@@ -415,14 +417,7 @@ private slots:
     void returnInTheLastOfSevenQuestions() {
         TestWindow w;
         QVERIFY(w.ok());
-        Preferences::CustomListNames[0] = QStringLiteral("Seven");
-        for (int k = 0; k < 7; ++k)
-            Preferences::CustomListStrs[0][k] = QStringLiteral("w%1,m,p%1,,N").arg(k);
-        Preferences::nCustomLists = 1;
-        Words::InitCustom();
-        Preferences::CustomListSelected = true;
-        Preferences::SelectedCategory = 15;
-        Preferences::AllSelected = true;
+        ChooseListOf(7);
         openTest(w);
         QCOMPARE(TestData::nWordsInTest, 7);
         QTest::keyClick(Field(w, 6), Qt::Key_Return);

@@ -1,4 +1,4 @@
-#include "screens/vocabulary/PickerPaint.h"
+#include "screens/PickerPaint.h"
 
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
@@ -6,16 +6,23 @@
 
 namespace PickerPaint {
 
-void DrawColumns(wndMain& main, Graphics& g, const std::vector<PickerLayout::Column>& columns,
+void DrawColumns(wndMain& main, Graphics& g, const std::vector<CategoryPicker::PickerColumn>& columns,
                  const std::vector<CategoryPicker::ColumnCells>& cells) {
     for (size_t c = 0; c < columns.size() && c < cells.size(); ++c) {
-        const PickerLayout::Column& column = columns[c];
+        const CategoryPicker::PickerColumn& column = columns[c];
         for (int k = 0; k < cells[c].rows && k < int(main.GridColors.size()); ++k)
             main.GridColors[k] = Colors::Of(k == cells[c].selected ? Colors::ColorSelected
                                                                    : Colors::ColorPlain);
         main.DrawAll(g, 0, 0, cells[c].cells, Colors::Of(0x000000), 1, column.rows,
                      column.rect.y(), column.rect.x(), column.rect.height(), column.rect.width());
     }
+}
+
+void DrawFilterBox(Graphics& g, const QRect& box, const QColor& fill) {
+    g.SetForeColor(fill);
+    g.FillRoundRect(box.x(), box.y(), box.width(), box.height(), 20, 20);
+    g.SetForeColor(Colors::Of(0x000000));
+    g.DrawRoundRect(box.x(), box.y(), box.width(), box.height(), 20, 20);
 }
 
 }  // namespace PickerPaint

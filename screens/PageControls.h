@@ -1,5 +1,5 @@
 #pragma once
-// Small steps the vocabulary pages take on their controls.
+// Small steps the pages take on their controls.
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "screens/vocabulary/PageControls.h"
+#include "screens/PageControls.h"
 
 #include "shell/Graphics.h"
 

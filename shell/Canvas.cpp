@@ -39,6 +39,12 @@ void Canvas::paintEvent(QPaintEvent*) {
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
+    // Only the primary button presses; the others do what the platform
+    // does with them (nothing here), also in the middle of a drag.
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
     // Drags and the release belong to a press the handler took.
     const QPoint p = event->position().toPoint();
     dragging_ = MouseDown && MouseDown(p.x(), p.y());
@@ -50,6 +56,10 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
     const bool taken = dragging_;
     dragging_ = false;
     const QPoint p = event->position().toPoint();

@@ -12,7 +12,7 @@ public:
     explicit Canvas(QWidget* parent = nullptr);
 
     // Handlers; any may be empty. MouseDown and KeyDown return true when they
-    // handled (swallowed) the event.
+    // handled (swallowed) the event; presses are those of the primary button.
     std::function<void(Graphics& g)> Paint;
     std::function<bool(int x, int y)> MouseDown;
     // MouseDrag and MouseUp follow only a press that MouseDown took (returned

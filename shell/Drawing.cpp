@@ -70,7 +70,7 @@ void wndMain::DrawAll(Graphics& g, int LeftAlign, int TextOffset, const QString&
 
     // The space around the character and the picture of a marked cell.
     const QPixmap& tick = CorrectSmall();
-    const int gap = ToInt((cw - g.StringWidth(QStringLiteral("0")) - tick.width()) / 3.0);
+    const int gap = ToInt((cw - g.StringWidth(QStringLiteral("0")) - PictureSize(tick).width()) / 3.0);
 
     // Texts and marks.
     for (int i = 0; i < items.size(); ++i) {
@@ -101,7 +101,7 @@ void wndMain::DrawAll(Graphics& g, int LeftAlign, int TextOffset, const QString&
         if (mark) {
             g.DrawString(item, ToInt(cellLeft + gap), baseline);
             g.DrawPicture(*mark, ToInt(cellLeft + 2 * gap + g.StringWidth(QStringLiteral("0"))),
-                          ToInt(Top + r * double(rh) + (rh - mark->height()) / 2.0));
+                          ToInt(Top + r * double(rh) + (rh - PictureSize(*mark).height()) / 2.0));
             continue;
         }
 

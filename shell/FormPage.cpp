@@ -3,6 +3,7 @@
 #include "shell/Canvas.h"
 #include "shell/Graphics.h"
 #include "shell/ListBox.h"
+#include "shell/Pictures.h"
 #include "shell/TextField.h"
 #include "shell/UpDownArrows.h"
 #include "shell/wndMain.h"
@@ -27,7 +28,7 @@ void SetControlFont(QWidget* control, int textSize) {
 
 void SetButtonPicture(QPushButton* button, const QPixmap& picture, bool captionLeftOfPicture) {
     button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
+    button->setIconSize(PictureSize(picture));
     // A push button draws its icon before its caption; mirroring the button
     // puts the picture after it.
     button->setLayoutDirection(captionLeftOfPicture ? Qt::RightToLeft : Qt::LeftToRight);
@@ -241,6 +242,8 @@ void FormPage::OnMouseDown(QPushButton* b, std::function<bool(int, int)> handler
         std::function<bool(int, int)> h;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() != QEvent::MouseButtonPress) return false;
+            // Only the primary button presses a button.
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
             const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
             return h(p.x(), p.y());
         }

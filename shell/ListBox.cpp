@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
 class ListBoxDelegate : public QStyledItemDelegate {
@@ -186,5 +187,24 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 
 void ListBox::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
+    viewport()->update();
     if (GotFocus) GotFocus();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    if (!hasFocus() || rowCount() > 0) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    mark.backgroundColor = palette().color(QPalette::Base);
+    // Shown however the focus came, by keyboard or by mouse.
+    mark.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }

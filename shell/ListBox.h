@@ -67,6 +67,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // A focused list without rows has no current row to show the focus:
+    // the list draws the style's focus mark around its empty area.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class ListBoxDelegate;

@@ -42,7 +42,8 @@ public:
     // Hooks the main window calls; a page overrides those that concern it.
 
     // SetTheFocus: the control that takes the keyboard focus on `screenNo`,
-    // or nullptr to leave the focus where it is. The main window focuses the
+    // or nullptr when the screen names none (the main window then rests the
+    // focus on the page's main canvas or the page, see wndMain::SetTheFocus). The main window focuses the
     // answer fields itself (AllEdit(SelectedWTRow) on screen 1, AllEdit(20)
     // on 12, AllEdit(22) on 16); the pages answer for: page 3, cw1Canvas on
     // screens 3 and 4 (not 5); page 6, bg0edPlayer(0); page 9, cl1Edit while
@@ -103,6 +104,11 @@ public:
 
 protected:
     wndMain& Main;
+
+    // The focus may rest on the page itself (on a screen that names no
+    // control for it); a page draws no focus, so that repaints nothing.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     PageNo pageNo_;

@@ -1,10 +1,11 @@
 #include "shell/Pictures.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtGlobal>
+#include <QtMath>
 
 #include <memory>
 
@@ -41,7 +42,12 @@ QPixmap Load(const PictureInfo& info) {
         qAddPostRoutine(ReleasePictures);
         resourcesReady = true;
     }
-    QImage image(info.Width, info.Height, QImage::Format_ARGB32_Premultiplied);
+    // Rendered for the screen's device pixel ratio, so that the picture stays
+    // sharp when the desktop is scaled.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image(qCeil(info.Width * ratio), qCeil(info.Height * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     const QString path = QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(info.Name));
     QSvgRenderer renderer(path);
@@ -66,6 +72,8 @@ const QPixmap& Get(Id id) {
 }
 
 }  // namespace
+
+QSize PictureSize(const QPixmap& picture) { return picture.deviceIndependentSize().toSize(); }
 
 const std::array<PictureInfo, PictureCount>& AllPictures() {
     static const std::array<PictureInfo, PictureCount> table{{

@@ -4,6 +4,11 @@
 // picture the first time it is asked for and hands out the same picture for
 // the rest of the run. Transparent pictures have a transparent background;
 // the highlighted top-bar icons (names ending in x) and delete_() are opaque.
+//
+// The pictures are rendered for the device pixel ratio of the screen, so at
+// 2x scaling they are as sharp as the text. Their width(), height() and
+// size() therefore count device pixels: layouts measure a picture with
+// PictureSize(), in the same pixels as every other length.
 
 #include <QPixmap>
 #include <array>
@@ -55,6 +60,9 @@ struct PictureInfo {
     bool Transparent;       // blank parts show what lies beneath
     const QPixmap& (*Get)();
 };
+
+// A picture's size in layout (device-independent) pixels.
+QSize PictureSize(const QPixmap& picture);
 
 inline constexpr int PictureCount = 37;
 const std::array<PictureInfo, PictureCount>& AllPictures();

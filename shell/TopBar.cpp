@@ -66,7 +66,7 @@ void wndMain::TopBtn_Paint(int index, Graphics& g) {
         g.DrawLine(0, h - 1, w, h - 1);
     }
     if (const QPixmap* picture = TopPicture(index, current))
-        g.DrawPicture(*picture, TextRules::ToInt((w - picture->width()) / 2.0), 6);
+        g.DrawPicture(*picture, TextRules::ToInt((w - PictureSize(*picture).width()) / 2.0), 6);
     g.SetTextSize(CaptionSize);
     const QString caption = QString::fromLatin1(TopButtons[index].Caption);
     g.DrawString(caption, TextRules::ToInt((w - g.StringWidth(caption)) / 2.0), h - 8);

@@ -3,13 +3,16 @@
 #include "shell/Canvas.h"
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
+#include "shell/Pictures.h"
 #include "shell/WindowLayout.h"
 #include "store/Preferences.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
@@ -35,6 +38,7 @@ bool IsScreen(int screenNo) { return screenNo >= 0 && screenNo <= 19 && screenNo
 wndMain::wndMain(const PageFactory& createPages, QWidget* parent) : QMainWindow(parent) {
     // The form: the window's design, then its controls in creation order.
     setWindowTitle(QStringLiteral("Zintra Dodadiv Ezezivu"));
+    setWindowIcon(QIcon(KELIcon128()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::Of(Colors::WindowBackground));
     setPalette(pal);
@@ -210,7 +214,7 @@ void wndMain::Pages_Change() {
     UpdatePages();
     Pages->show();
     SelectedWTRow = 0;
-    SetTheFocus();
+    SetTheFocus(nullptr);  // a new screen: nothing of the old focus stays
     if (HintsShowing) {
         if (HelpWindow* hints = Hints()) hints->GetHints(ThisScreen);
     }
@@ -222,7 +226,9 @@ void wndMain::UpdatePages() {
     if (Page* page = CurrentPage()) page->UpdateScreen(ThisScreen);
 }
 
-void wndMain::SetTheFocus() {
+void wndMain::SetTheFocus() { SetTheFocus(focusWidget()); }
+
+void wndMain::SetTheFocus(QWidget* userFocus) {
     QWidget* target = nullptr;
     bool caretAtEnd = false;
     switch (ThisScreen) {
@@ -234,10 +240,29 @@ void wndMain::SetTheFocus() {
         caretAtEnd = true;
         break;
     }
+    if (!target) target = RestingFocus(userFocus);
     if (!target) return;
     target->setFocus(Qt::OtherFocusReason);
     if (auto* field = qobject_cast<QLineEdit*>(target); field && caretAtEnd)
         field->setCursorPosition(static_cast<int>(field->text().length()));
+}
+
+QWidget* wndMain::RestingFocus(QWidget* userFocus) const {
+    Page* page = CurrentPage();
+    if (!page) return nullptr;
+    if (userFocus && page->isAncestorOf(userFocus) && userFocus->isVisibleTo(page) &&
+        !qobject_cast<QAbstractButton*>(userFocus))
+        return userFocus;
+    Canvas* mainCanvas = nullptr;
+    auto area = [](const QWidget* w) { return qint64(w->width()) * w->height(); };
+    for (Canvas* canvas : page->findChildren<Canvas*>()) {
+        if (canvas->focusPolicy() == Qt::NoFocus || !canvas->isEnabled() ||
+            !canvas->isVisibleTo(page))
+            continue;
+        if (!mainCanvas || area(canvas) > area(mainCanvas)) mainCanvas = canvas;
+    }
+    if (mainCanvas) return mainCanvas;
+    return page;
 }
 
 void wndMain::TopCanvas_Paint(Graphics& g) {
@@ -292,12 +317,13 @@ void wndMain::Event_Resized() {
     Preferences::MainFont = WindowLayout::FitMainFont(Preferences::MainFont, FontMax);
     UpdateHeadHeight();
 
+    QWidget* userFocus = focusWidget();  // hiding the panel takes the focus away
     Pages->hide();
     UpdatePages();
     if (ThisScreen >= ScreenFreeCrossword && ThisScreen <= ScreenWordSearch && PageAt(PageCrossword))
         PageAt(PageCrossword)->CreateCWBack();
     if (!FirstTime) Pages->show();
-    SetTheFocus();
+    SetTheFocus(userFocus);
 }
 
 void wndMain::ResizeSettled() {

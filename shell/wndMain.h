@@ -134,6 +134,10 @@ public:
     void SetPages(int pageNo);      // sets the panel and runs Pages_Change, once
     void Pages_Change();
     void UpdatePages();
+    // The focus for the current screen: the control the screen names for it;
+    // on a screen that names none, where the user put it on the page (unless
+    // on a button, radio button or check box), else the page's main canvas
+    // (the largest one that takes the focus), else the page itself.
     void SetTheFocus();
     void TopCanvas_Paint(Graphics& g);
     void ContinueFromOverview();    // the overview page's Continue
@@ -203,6 +207,8 @@ protected:
 
 private:
     void ShowHelp();
+    void SetTheFocus(QWidget* userFocus);
+    QWidget* RestingFocus(QWidget* userFocus) const;
     bool InNormalState() const;
     void NotifyPagesOfSize();
     void PlaceDockedHelp();

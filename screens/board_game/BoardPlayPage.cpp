@@ -64,7 +64,7 @@ void BoardPlayPage::UpdateBG1Screen() {
     const QFontMetrics metrics = CanvasMetrics(textSize);
     const int th = metrics.height();
 
-    bg1CanvasDice->resize(D1().width(), D1().height());
+    bg1CanvasDice->resize(PictureSize(D1()));
     for (QPushButton* b : {bg1bnNew, bg1bnContinue, bg1bnSubmit}) {
         SetControlFont(b, textSize);
         b->resize(TextRules::ToInt(60.0 + metrics.horizontalAdvance(b->text()) + 8), th + 6);
@@ -104,8 +104,9 @@ BoardPlayLayout BoardPlayPage::Layout() const {
     in.BarHeight = bg1pb[0]->height();
     for (int k = 0; k < std::clamp(Game.nPlayers, 0, BoardRules::MaxPlayers); ++k)
         in.ScoreTextWidth[size_t(k)] = metrics.horizontalAdvance(ScoreText(k));
-    in.ArrowSize = {A1U().size(), A1R().size(), A1D().size(), A1L().size(),
-                    A2UL().size(), A2UR().size(), A2DR().size(), A2DL().size()};
+    in.ArrowSize = {PictureSize(A1U()),  PictureSize(A1R()),  PictureSize(A1D()),
+                    PictureSize(A1L()),  PictureSize(A2UL()), PictureSize(A2UR()),
+                    PictureSize(A2DR()), PictureSize(A2DL())};
     in.Mode = Game.BGMode;
     in.EndGame = Game.BGEndGame;
     in.Options = Game.BGPosn;

@@ -52,7 +52,7 @@ bool ListEditorPage::cl1List_CellBackgroundPaint(Graphics& g, int row, int colum
     for (int c = 0; c < 4; ++c) {
         if (cl1List->Cell(row, c).isEmpty()) continue;
         const QPixmap& mark = delete_();
-        g.DrawPicture(mark, 5, TextRules::ToInt((rowHeight - mark.height()) / 2.0));
+        g.DrawPicture(mark, 5, TextRules::ToInt((rowHeight - PictureSize(mark).height()) / 2.0));
         return true;
     }
     return false;

@@ -108,8 +108,8 @@ HelpText::Layout HintsWindow::LayoutFor(QSize size) const {
     HelpText::LayoutInput in;
     in.Window = size;
     in.Floating = floating_;
-    in.LeftArrow = A1L().size();
-    in.RightArrow = A1R().size();
+    in.LeftArrow = PictureSize(A1L());
+    in.RightArrow = PictureSize(A1R());
     in.PrevCaption = metrics.horizontalAdvance(bnPrevNext[0]->text());
     in.NextCaption = metrics.horizontalAdvance(bnPrevNext[1]->text());
     in.CloseCaption = metrics.horizontalAdvance(bnClose->text());

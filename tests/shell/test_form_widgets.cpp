@@ -14,6 +14,8 @@
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QtTest>
 
 namespace {
@@ -28,7 +30,10 @@ public:
         OnRadioAction(holder, [this](int i) { actions << i; });
         button = AddPushButton("button", -1, this, {20, 300, 100, 24}, "Go");
         OnAction(button, [this] { actions << 100; });
-        OnMouseDown(button, [this](int, int) { return swallowPress; });
+        OnMouseDown(button, [this](int, int) {
+            ++presses;
+            return swallowPress;
+        });
     }
     void UpdateScreen(int) override {}
 
@@ -36,6 +41,7 @@ public:
     QPushButton* button = nullptr;
     QList<int> actions;
     bool swallowPress = false;
+    int presses = 0;
 };
 
 }  // namespace
@@ -233,6 +239,93 @@ private slots:
         page.swallowPress = true;
         QTest::mouseClick(page.button, Qt::LeftButton);
         QCOMPARE(page.actions, QList<int>({100}));
+    }
+
+    // Only the primary button presses a canvas; other buttons reach no
+    // handler, also in the middle of a drag.
+    void canvasTakesPressesOfThePrimaryButtonOnly_data() {
+        QTest::addColumn<QString>("events");  // p/r: press/release, L/R/M: button, m: move
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("right click") << "pR rR" << QStringList{};
+        QTest::newRow("middle click") << "pM rM" << QStringList{};
+        QTest::newRow("right drag") << "pR m rR" << QStringList{};
+        QTest::newRow("left click") << "pL rL" << QStringList{"down", "up"};
+        QTest::newRow("right click inside a left drag")
+            << "pL m pR rR m rL" << QStringList{"down", "drag", "drag", "up"};
+    }
+    void canvasTakesPressesOfThePrimaryButtonOnly() {
+        QFETCH(QString, events);
+        QFETCH(QStringList, seen);
+        Canvas canvas;
+        canvas.resize(100, 100);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QStringList actual;
+        canvas.MouseDown = [&](int, int) {
+            actual << QStringLiteral("down");
+            return true;
+        };
+        canvas.MouseDrag = [&](int, int) { actual << QStringLiteral("drag"); };
+        canvas.MouseUp = [&](int, int) { actual << QStringLiteral("up"); };
+        Qt::MouseButtons held;
+        for (const QString& e : events.split(QLatin1Char(' '))) {
+            const Qt::MouseButton b = e.size() < 2     ? Qt::NoButton
+                                      : e[1] == u'L' ? Qt::LeftButton
+                                      : e[1] == u'R' ? Qt::RightButton
+                                                     : Qt::MiddleButton;
+            const QPointF at(20, 20);
+            if (e[0] == u'p') {
+                held |= b;
+                QMouseEvent press(QEvent::MouseButtonPress, at, canvas.mapToGlobal(at), b, held, {});
+                QApplication::sendEvent(&canvas, &press);
+            } else if (e[0] == u'r') {
+                held &= ~b;
+                QMouseEvent release(QEvent::MouseButtonRelease, at, canvas.mapToGlobal(at), b, held, {});
+                QApplication::sendEvent(&canvas, &release);
+            } else {
+                QMouseEvent move(QEvent::MouseMove, at, canvas.mapToGlobal(at), Qt::NoButton, held, {});
+                QApplication::sendEvent(&canvas, &move);
+            }
+        }
+        QCOMPARE(actual, seen);
+    }
+
+    void buttonMouseDownIsForThePrimaryButtonOnly() {
+        wndMain window({});
+        SamplePage page(window);
+        page.resize(700, 509);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) QTest::mouseClick(page.button, b);
+        QCOMPARE(page.presses, 0);
+        QVERIFY(page.actions.isEmpty());
+        QTest::mouseClick(page.button, Qt::LeftButton);
+        QCOMPARE(page.presses, 1);
+        QCOMPARE(page.actions, QList<int>({100}));
+    }
+
+    // A focused list without rows still shows that it has the focus.
+    void emptyListShowsItsFocus() {
+        QWidget holder;
+        auto* other = new QPushButton(QStringLiteral("other"), &holder);
+        auto* list = new ListBox(2, &holder);
+        other->setGeometry(0, 0, 80, 24);
+        list->setGeometry(0, 30, 200, 120);
+        holder.resize(220, 170);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        holder.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&holder));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        const QImage unfocused = list->viewport()->grab().toImage();
+        list->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        const QImage focused = list->viewport()->grab().toImage();
+        QVERIFY(focused != unfocused);
+        other->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
+        QCOMPARE(list->viewport()->grab().toImage(), unfocused);
     }
 };
 

@@ -1,11 +1,16 @@
 #include "TestSupport.h"
+#include "TestSupport.h"
 #include "screens/options_help/wndHints.h"
 #include "shell/Canvas.h"
+#include "shell/Pictures.h"
 #include "shell/WindowLayout.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QStackedWidget>
@@ -24,6 +29,26 @@ public:
             field = new QLineEdit(QStringLiteral("Ana"), this);
             field->setCursorPosition(0);
         }
+        // Pages whose screens name no focus control: choices, canvases and a
+        // text the user may type into.
+        if (pageNo == 2 || pageNo == 10) {
+            radio = new QRadioButton(QStringLiteral("choice"), this);
+            radio->setGeometry(10, 10, 100, 20);
+            check = new QCheckBox(QStringLiteral("option"), this);
+            check->setGeometry(10, 40, 100, 20);
+        }
+        if (pageNo == 2) {
+            for (QSize size : {QSize(50, 40), QSize(300, 200), QSize(40, 30)}) {
+                auto* canvas = new Canvas(this);
+                canvas->setGeometry(QRect(QPoint(150, 10 + canvases.size() * 210), size));
+                canvas->setFocusPolicy(Qt::StrongFocus);
+                canvases << canvas;
+            }
+            auto* noFocus = new Canvas(this);  // larger, but takes no focus
+            noFocus->setGeometry(0, 100, 600, 400);
+            noFocus->setFocusPolicy(Qt::NoFocus);
+        }
+        if (pageNo == 0) typed = new QLineEdit(this);
     }
     void UpdateScreen(int screenNo) override {
         updates << screenNo;
@@ -43,6 +68,10 @@ public:
     bool panelHiddenWhileUpdating = true;
     std::array<bool, 4> flagsSeen{};
     QLineEdit* field = nullptr;
+    QRadioButton* radio = nullptr;
+    QCheckBox* check = nullptr;
+    QList<Canvas*> canvases;
+    QLineEdit* typed = nullptr;
     int preset = -2;
     int measureWidth = 0;
     int refills = 0;
@@ -612,6 +641,100 @@ private slots:
         w->resize(820, 600);
         WaitForSettle();
         QVERIFY(w->geometry().top() >= area.top());
+    }
+
+    // ---- primary button, focus, icon -----------------------------------
+
+    void otherButtonsOnATopButtonChangeNoScreen() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(w->TopBtn[3], b);
+            QTest::mouseClick(w->TopBtn[8], b);
+        }
+        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisBtn, 0);
+        QVERIFY(!w->OpenHints() && !w->OpenHintsSmall());
+        QTest::mouseClick(w->TopBtn[3], Qt::LeftButton);
+        QCOMPARE(w->ThisScreen, 6);
+    }
+
+    // On a screen that names no focus control, the focus rests on the page's
+    // largest canvas that takes the focus, else on the page; never on a
+    // radio button or check box, where Space would change a setting.
+    void focusRestsOffTheChoices() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        RecordingPage* options = PageOf(*w, 10);
+        RecordingPage* setup = PageOf(*w, 2);
+        options->radio->setFocus();
+        w->ShowScreen(15);
+        QCOMPARE(w->focusWidget(), options);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+        QVERIFY(!options->radio->isChecked() && !options->check->isChecked());
+
+        w->ShowScreen(2);
+        QCOMPARE(w->focusWidget(), setup->canvases[1]);
+        // The user's own choice of a choice lasts until the next resize.
+        setup->check->setFocus();
+        w->resize(w->width() + 10, w->height());
+        QCOMPARE(w->focusWidget(), setup->canvases[1]);
+        setup->canvases[1]->hide();
+        w->ShowScreen(6);
+        w->ShowScreen(2);
+        QCOMPARE(w->focusWidget(), setup->canvases[0]);
+    }
+
+    // A text field the user chose on such a screen keeps the focus through
+    // resizes and the help window.
+    void focusTheUserPutStays() {
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        QLineEdit* typed = PageOf(*w, 0)->typed;
+        typed->setFocus();
+        w->resize(w->width() + 20, w->height());
+        QCOMPARE(w->focusWidget(), typed);
+        w->SetTheFocus();
+        QCOMPARE(w->focusWidget(), typed);
+        w->ShowScreen(0);
+        QCOMPARE(w->focusWidget(), PageOf(*w, 0));
+    }
+
+    // Through the program's own pages: no screen leaves the focus on a
+    // button, radio button or check box, and Space changes no setting.
+    void programScreensLeaveNoChoiceFocused() {
+        TestSupport::TestWindow w;
+        QVERIFY(w.ok());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.main()));
+        auto settings = [] {
+            return QList<int>{Preferences::Common, Preferences::Learned, Preferences::XWordIdx,
+                              Preferences::WordGameIdx, Preferences::ShowOverview,
+                              Preferences::Tobarin, Preferences::CustomListSelected,
+                              Preferences::FormWidth, Preferences::FormHeight};
+        };
+        const QList<int> before = settings();
+        for (int button : {0, 2, 3, 4, 5, 6, 7}) {
+            w.clickTopButton(button);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus, qPrintable(QStringLiteral("button %1").arg(button)));
+            QVERIFY2(!qobject_cast<QAbstractButton*>(focus),
+                     qPrintable(QStringLiteral("button %1: %2").arg(button).arg(focus->objectName())));
+            if (button == 2 || button == 3 || button == 6) {
+                QTest::keyClick(focus, Qt::Key_Space);
+                QCOMPARE(settings(), before);
+            }
+        }
+    }
+
+    void windowCarriesTheProgramIcon() {
+        auto w = makeWindow();
+        const QIcon icon = w->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(QSize(128, 128)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 KELIcon128().toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
     // ---- help windows -----------------------------------------------------

@@ -12,12 +12,18 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <cstdlib>
 #include <utility>
+
+#ifdef ZINTRA_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -89,7 +95,14 @@ wndMain::wndMain(const PageFactory& createPages, QWidget* parent) : QMainWindow(
     settleTimer_ = new QTimer(this);
     settleTimer_->setSingleShot(true);
     settleTimer_->setInterval(ResizeSettleMs);
-    connect(settleTimer_, &QTimer::timeout, this, [this] { ResizeSettled(); });
+    connect(settleTimer_, &QTimer::timeout, this, [this] {
+        // Never while the user still holds the frame: wait for the release.
+        if (MouseButtonHeld && MouseButtonHeld()) {
+            settleTimer_->start();
+            return;
+        }
+        ResizeSettled();
+    });
 
     Preferences::SetFrameProvider([this] { return StoredFrame(); });
 
@@ -290,6 +303,29 @@ void wndMain::ContinueFromOverview() {
 // ---------------------------------------------------------------------------
 // Window size and text size
 
+// Whether a mouse button is held anywhere on the screen. While the user
+// drags an edge of the frame the window manager has the pointer and Qt sees
+// no button, so on X11 the server is asked.
+bool wndMain::AnyMouseButtonHeld() {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return true;
+#ifdef ZINTRA_HAVE_XCB
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        xcb_connection_t* connection = x11->connection();
+        if (!connection) return false;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (!screen) return false;
+        xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(
+            connection, xcb_query_pointer(connection, screen->root), nullptr);
+        if (!reply) return false;
+        const bool held =
+            reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
+        std::free(reply);
+        return held;
+    }
+#endif
+    return false;
+}
+
 void wndMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Event_Resized();
@@ -360,6 +396,8 @@ void wndMain::NotifyPagesOfSize() {
     for (Page* page : PageList)
         if (page) page->WindowResized(preset, measureWidth);
 }
+
+bool wndMain::FrameStepsPending() const { return settleTimer_->isActive(); }
 
 QRect wndMain::StoredFrame() const {
     QRect frame = InNormalState() || !normalFrame_.isValid() ? geometry() : normalFrame_;

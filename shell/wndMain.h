@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <vector>
 
 class Canvas;
@@ -153,8 +154,13 @@ public:
     // CheckResize) wait until the size has settled, so that a drag of an edge
     // or a maximise is never fought.
     static constexpr int ResizeSettleMs = 150;
+    // Whether the user holds a mouse button (dragging an edge, say); the
+    // frame steps wait for the release. Tests may replace it.
+    static bool AnyMouseButtonHeld();
+    std::function<bool()> MouseButtonHeld = AnyMouseButtonHeld;
     void Event_Resized();
     void ResizeSettled();
+    bool FrameStepsPending() const;  // a resize or move waits for its frame steps
     // The frame the settings file stores: the normal (restored) frame of a
     // maximised window, and OldHeight / OldTop while the docked help window
     // holds room below the window.

@@ -109,8 +109,14 @@ protected:
     }
 };
 
-// Waits until the frame steps after the last resize have run.
-void WaitForSettle() { QTest::qWait(3 * wndMain::ResizeSettleMs); }
+// Waits until the frame steps after the last resize or move have run, and
+// those of any resize they caused.
+void WaitForSettle(wndMain& w) {
+    for (int quiet = 0; quiet < 2;) {
+        QTest::qWait(wndMain::ResizeSettleMs / 3);
+        quiet = w.FrameStepsPending() ? 0 : quiet + 1;
+    }
+}
 
 QRect StoredFrame() {
     return QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
@@ -517,7 +523,7 @@ private slots:
             const QRect maximised = w->geometry();
             // The pages follow the size at once.
             QCOMPARE(w->Pages->width(), maximised.width());
-            WaitForSettle();
+            WaitForSettle(*w);
             QVERIFY(w->isMaximized());
             QCOMPARE(w->geometry(), maximised);
             QCOMPARE(StoredFrame(), normal);
@@ -526,7 +532,7 @@ private slots:
             w->showNormal();
             QTRY_VERIFY(!w->isMaximized());
             QTRY_COMPARE(w->geometry(), normal);
-            WaitForSettle();
+            WaitForSettle(*w);
             QCOMPARE(w->geometry(), normal);
         }
         QVERIFY(w->close());
@@ -555,10 +561,32 @@ private slots:
         QVERIFY(watch.moves.isEmpty());
         // 778 is too high for the area: 756 high, moved up to the margin.
         QTRY_COMPARE(w->geometry(), QRect(100, 44, 1000, 756));
-        WaitForSettle();
+        WaitForSettle(*w);
         QCOMPARE(watch.moves.size(), 1);
         QCOMPARE(w->geometry(), QRect(100, 44, 1000, 756));
         QCOMPARE(StoredFrame(), QRect(100, 44, 1000, 756));
+    }
+
+    // The user pauses with the edge still held: nothing moves until the
+    // button is released, then the frame is corrected once.
+    void heldEdgeWaitsForTheRelease() {
+        area_ = QRect(0, 22, 1280, 778);
+        auto w = openOnWordLists();
+        QVERIFY(w);
+        w->SetFrame(QRect(100, 100, 1000, 678));
+        bool held = true;
+        w->MouseButtonHeld = [&held] { return held; };
+        MoveWatch watch(w.get());
+        w->resize(1000, 720);
+        QTest::qWait(3 * wndMain::ResizeSettleMs);
+        QVERIFY(w->FrameStepsPending());
+        QVERIFY(watch.moves.isEmpty());
+        QCOMPARE(w->geometry(), QRect(100, 100, 1000, 720));
+        QCOMPARE(Preferences::FormHeight, 678);
+        held = false;
+        QTRY_COMPARE(w->geometry(), QRect(100, 80, 1000, 720));
+        WaitForSettle(*w);
+        QCOMPARE(watch.moves.size(), 1);
     }
 
     // The docked help sits below the main window and moves and resizes with it.
@@ -582,7 +610,7 @@ private slots:
         QCOMPARE(hints->geometry(), below(200));
         w->resize(900, 650);
         QCOMPARE(hints->geometry(), below(200));
-        WaitForSettle();
+        WaitForSettle(*w);
         QCOMPARE(hints->geometry(), below(200));
         QCOMPARE(hints->geometry(), QRect(160, 730, 900, 200));
     }
@@ -612,7 +640,7 @@ private slots:
             QCOMPARE(w->OldHeight, 678);
             QCOMPARE(w->OldTop, 50);
         }
-        WaitForSettle();
+        WaitForSettle(*w);
         QCOMPARE(w->StoredFrame(), before);
         if (closeHelpFirst) {
             QVERIFY(w->OpenHints()->close());
@@ -639,7 +667,7 @@ private slots:
         QVERIFY(w->geometry().top() >= area.top());
         QCOMPARE(w->geometry().height(), 578);
         w->resize(820, 600);
-        WaitForSettle();
+        WaitForSettle(*w);
         QVERIFY(w->geometry().top() >= area.top());
     }
 

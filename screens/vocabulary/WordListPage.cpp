@@ -94,7 +94,7 @@ WordListLayout::Geometry WordListPage::PageGeometry() const {
     in.textHeight = fm.height();
     in.stringWidth = [fm](const QString& text) { return fm.horizontalAdvance(text); };
     in.headHeight = Main.HeadHeight;
-    in.arrow = ArrowLeft().size();
+    in.arrow = PictureSize(ArrowLeft());
     return WordListLayout::Compute(in);
 }
 
@@ -261,7 +261,7 @@ bool WordListPage::wl0List_CellBackgroundPaint(int index, Graphics& g, int row, 
     if (!IsArrowCell(index, column) || row >= list->rowCount()) return false;
     const QPixmap& arrow = ArrowOf(index);
     g.DrawPicture(arrow, 5,
-                  TextRules::ToInt((list->DefaultRowHeight() - ArrowLeft().height()) / 2.0));
+                  TextRules::ToInt((list->DefaultRowHeight() - PictureSize(ArrowLeft()).height()) / 2.0));
     return true;
 }
 

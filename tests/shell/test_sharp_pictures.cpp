@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "screens/vocabulary/WordListPage.h"
 #include "shell/Canvas.h"
+#include "shell/ListBox.h"
 #include "shell/Pictures.h"
 #include "shell/wndMain.h"
 #include "store/TextRules.h"
@@ -64,6 +65,9 @@ private slots:
         auto* words = w.page<WordListPage>();
         QCOMPARE(words->wl0bn[0]->iconSize(), PictureSize(ArrowRight()));
         QCOMPARE(words->wl0bn[0]->iconSize(), QSize(20, 16));
+        // The word lists' rows are sized for the arrow in layout pixels, not
+        // for its 32 device pixels.
+        QVERIFY(words->wl0List[0]->DefaultRowHeight() < ArrowLeft().height() + 4);
     }
 };
 

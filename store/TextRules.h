@@ -42,4 +42,7 @@ QString Normalised(const QString& s);
 // number, halves away from zero.
 int ToInt(double value);
 
+// A text shrunk one size at a time until it fits stops at this size.
+inline constexpr int SmallestTextSize = 5;
+
 }  // namespace TextRules

@@ -79,7 +79,7 @@ Geometry LayOut(const Input& in) {
     // margin stay those of MainFont.
     g.TextSize = in.MainFont;
     int measured = in.MeasuredWidth(g.TextSize);
-    while (4 + measured >= w && g.TextSize > SmallestSize) {
+    while (4 + measured >= w && g.TextSize > TextRules::SmallestTextSize) {
         --g.TextSize;
         measured = in.MeasuredWidth(g.TextSize);
     }

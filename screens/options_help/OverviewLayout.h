@@ -13,7 +13,6 @@ namespace OverviewLayout {
 inline constexpr int LastRow = 21;
 inline constexpr int MeasuredRow = 14;   // the line the text block is centred by
 inline constexpr int LineUnits = 24;     // rows of height plus gap between the margins
-inline constexpr int SmallestSize = 5;   // the width fit never goes below this
 
 // The text, by row (1 to LastRow; rows not used are empty). The figures are
 // those of the program's own built-in words.

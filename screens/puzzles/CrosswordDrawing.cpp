@@ -26,7 +26,6 @@ constexpr QRgb Marked = 0x99CCFF;
 constexpr QRgb RightFrame = 0x00E031;
 constexpr QRgb WrongFrame = 0xFF2E00;
 constexpr QRgb PlainLine = 0xF0F0F0;
-constexpr int SmallestText = 5;
 constexpr int LargestText = 1000;
 
 QColor C(QRgb rgb) { return Colors::Of(rgb); }
@@ -167,7 +166,7 @@ void CrosswordPage::DrawGrid(Graphics& g, int top, int left, int width, bool dra
     int numberSize = s0;
     g.SetTextSize(numberSize);
     const double numberRoom = ToInt(5.0 * cell) / 12.0;
-    while (g.StringWidth(QStringLiteral("22")) >= numberRoom && numberSize > SmallestText)
+    while (g.StringWidth(QStringLiteral("22")) >= numberRoom && numberSize > TextRules::SmallestTextSize)
         g.SetTextSize(--numberSize);
     g.SetTextSize(letterSize);
     const int letterHeight = g.TextHeight();

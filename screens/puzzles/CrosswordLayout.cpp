@@ -15,7 +15,6 @@ namespace {
 
 int ToInt(double v) { return TextRules::ToInt(v); }
 
-constexpr int SmallestText = 5;
 
 }  // namespace
 
@@ -57,7 +56,7 @@ TextMeasure GraphicsMeasure(Graphics& g) {
 ButtonSizes SizeButtons(int pagesWidth, int mainFont, bool crossword, const TextMeasure& m) {
     ButtonSizes b;
     int size = mainFont;
-    while (m.Width(CrosswordInstruction, size) >= pagesWidth - 10 && size >= 6) --size;
+    while (m.Width(CrosswordInstruction, size) >= pagesWidth - 10 && size > TextRules::SmallestTextSize) --size;
     b.TextSize = size;
     b.Crossword = crossword;
 
@@ -147,7 +146,7 @@ PageGeometry ComputePage(const PageInput& in, const TextMeasure& m) {
     int size = in.MainFont;
     if (G > A) {
         if (5.0 * W / 8.0 < G) G = ToInt(5.0 * W / 8.0);
-        while (!(m.Width(sample, size) + G + 20 < W) && size >= 6) --size;
+        while (!(m.Width(sample, size) + G + 20 < W) && size > TextRules::SmallestTextSize) --size;
     }
 
     // Even cells: the grid side is a multiple of N and falls on whole pixels.
@@ -334,7 +333,7 @@ PrintGeometry ComputePrint(const PrintInput& in, const TextMeasure& m) {
     p.LineHeight = float(double(in.H - p.GridWidth) / (L + 2));
     int size = PrintListStartSize;
     const QString sample = QStringLiteral(" 20.x ") + in.WidestClue;
-    while (size > SmallestText &&
+    while (size > TextRules::SmallestTextSize &&
            (m.Height(size) >= p.LineHeight || m.Width(sample, size) >= in.W / 2.0))
         --size;
     p.ListTextSize = size;

@@ -49,7 +49,7 @@ Measures Measure(const MeasureInputs& in) {
     const int fitLimit = in.page.width() - m.pickerWidth - 20;
     const QString fit = m.englishSample + m.answerSample + QStringLiteral("xxxxxx");
     int size = F;
-    while (size > SmallestText && mt.width(fit, size) >= fitLimit) --size;
+    while (size > TextRules::SmallestTextSize && mt.width(fit, size) >= fitLimit) --size;
     m.calcFont = size;
 
     m.colWidths = {mt.width(QStringLiteral(" Type "), size),
@@ -92,7 +92,7 @@ Grid ComputeGrid(const GridInputs& in) {
     g.englishRight = g.colLeft[1] + m.colWidths[1];
 
     int size = in.mainFont;
-    while (size >= 6 && in.metrics.width(HeadingLine + QStringLiteral("xxxx"), size) >= g.W) --size;
+    while (size > TextRules::SmallestTextSize && in.metrics.width(HeadingLine + QStringLiteral("xxxx"), size) >= g.W) --size;
     g.headingSize = size;
 
     const int boxHeight = g.A + g.B + g.D;
@@ -130,7 +130,7 @@ Print ComputePrint(const PrintInputs& in) {
     const Metrics& m = in.metrics;
     p.rowHeight = (in.pageHeight / 2.0) / (n + 4);
     int size = 16;
-    while (size > SmallestText && m.height(size) >= p.rowHeight) --size;
+    while (size > TextRules::SmallestTextSize && m.height(size) >= p.rowHeight) --size;
     p.textSize = size;
 
     const auto W = [&](const QString& text) { return m.width(text, size); };

@@ -17,7 +17,6 @@
 namespace WordTestLayout {
 
 inline constexpr int Rows = 20;       // rows of the table
-inline constexpr int SmallestText = 5;
 
 // Measures of the program's font at a text size.
 struct Metrics {

@@ -32,8 +32,6 @@ namespace {
 
 constexpr int BoardGameButton = 4;
 
-QRgb Pixel(QWidget* w, QPoint at) { return w->grab().toImage().pixel(at) & 0xFFFFFF; }
-
 // Everything a paint of the play canvas draws, with fixed text metrics.
 QStringList PaintOps(BoardPlayPage* page) {
     QImage image(page->bg1Canvas->size(), QImage::Format_ARGB32_Premultiplied);

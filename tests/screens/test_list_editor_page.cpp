@@ -385,7 +385,6 @@ private slots:
     void theHeaderTitles() {
         ListEditorPage* e = OpenEditor(*w_, Add);
         const QImage shot = e->cl1CanvasHeader->grab().toImage();
-        const int band = main().HeadHeight;
         QCOMPARE(shot.pixelColor(e->Layout().ColumnEdges[0] + 2, 1).rgb() & 0xFFFFFF, 0xBFBFBFu);
         QCOMPARE(shot.pixelColor(0, shot.height() - 1).rgb() & 0xFFFFFF, 0u);
         for (int c = 0; c < 4; ++c)

@@ -131,7 +131,7 @@ private slots:
     void appendStopsAt500Rows_data() {
         QTest::addColumn<QStringList>("grid");
         QTest::addColumn<QStringList>("added");  // the last rows afterwards, as read
-        const QStringList two{"f| Zebra |cebra|", "m|ant|hormiga|"};
+        const QStringList two{"f|Zebra|cebra|", "m|ant|hormiga|"};
         QTest::newRow("498 rows and five words") << Numbered(498) << two;
         QTest::newRow("blank rows make room") << (Numbered(498) << "|||" << " |||") << two;
         QTest::newRow("500 rows: the message first") << Numbered(500) << QStringList{};
@@ -175,6 +175,9 @@ private slots:
         QTest::newRow("no comma") << QByteArray("\n\nm,dog,perro\ncat\n") << "Error reading file : line # 2";
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << "Error reading file";
         QTest::newRow("vanished") << QByteArray() << "Error reading file";
+        QTest::newRow("control character")
+            << QByteArray("m,dog,perro\nf,c\x02t,gata\n") << "Error reading file.  Invalid character : line # 2";
+        QTest::newRow("UTF-8 cut at the end") << QByteArray("m,dog,perro\nf,cat,gat\xC3") << "Error reading file";
     }
     void aFaultyFileLeavesTheGridAlone() {
         QFETCH(QByteArray, file);

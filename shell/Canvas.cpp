@@ -93,7 +93,8 @@ void Canvas::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 bool Canvas::focusNextPrevChild(bool next) {
-    if (acceptsTab_) return false;
+    // A hidden canvas passes the focus on like any control.
+    if (acceptsTab_ && isVisible()) return false;
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -101,7 +102,11 @@ bool Canvas::event(QEvent* event) {
     if (acceptsTab_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            // Tab and Shift+Tab are this canvas's own keys, also where its
+            // handler does nothing with them: passed on to the page they
+            // would move the focus away from where the user types.
             keyPressEvent(key);
+            key->accept();
             return true;
         }
     }

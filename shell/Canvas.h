@@ -24,7 +24,8 @@ public:
     // keypad's Enter as 3; the dead accent keys as U+00B4, U+02DC and U+00A8.
     std::function<bool(const QString& key)> KeyDown;
 
-    // Tab reaches this canvas instead of moving the focus.
+    // Tab reaches this canvas instead of moving the focus: Tab and Shift+Tab
+    // go to KeyDown and never move the focus, whatever KeyDown returns.
     void SetAcceptsTab(bool on) { acceptsTab_ = on; }
     bool AcceptsTab() const { return acceptsTab_; }
 

@@ -90,17 +90,28 @@ Canvas* FormPage::AddCanvas(const QString& name, int index, QWidget* parent, QRe
     return c;
 }
 
+// A click on a push button acts and leaves the keyboard focus where the user
+// types: a button that kept it would start its action again at the next
+// Space. Tab still reaches the buttons that the page's Tab order passes.
+namespace {
+QPushButton* NewPushButton(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+}  // namespace
+
 QPushButton* FormPage::AddPushButton(const QString& name, int index, QWidget* parent, QRect rect,
                                      const QString& caption) {
-    auto* b = place(new QPushButton(caption, parent), name, index, ControlKind::PushButton,
-                    parent, rect);
+    auto* b = place(NewPushButton(caption, parent), name, index, ControlKind::PushButton, parent,
+                    rect);
     SetControlFont(b, 0);
     return b;
 }
 
 QPushButton* FormPage::AddPictureButton(const QString& name, int index, QWidget* parent,
                                         QRect rect, const QString& caption, int textSize) {
-    auto* b = place(new QPushButton(caption, parent), name, index, ControlKind::PictureButton,
+    auto* b = place(NewPushButton(caption, parent), name, index, ControlKind::PictureButton,
                     parent, rect);
     b->setCheckable(false);
     SetControlFont(b, textSize);

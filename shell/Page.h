@@ -45,10 +45,12 @@ public:
     // or nullptr when the screen names none (the main window then rests the
     // focus on the page's main canvas or the page, see wndMain::SetTheFocus). The main window focuses the
     // answer fields itself (AllEdit(SelectedWTRow) on screen 1, AllEdit(20)
-    // on 12, AllEdit(22) on 16); the pages answer for: page 3, cw1Canvas on
-    // screens 3 and 4 (not 5); page 6, bg0edPlayer(0); page 9, cl1Edit while
-    // Main.CustomCol is 0 to 3. A returned QLineEdit also gets its caret
-    // after its last character.
+    // on 12, AllEdit(22) on 16) and asks the page only while that field is
+    // hidden; the pages answer for: page 3, cw1Canvas on screens 3 and 4
+    // (not 5); page 6, bg0edPlayer(0); page 7, bg1Canvas while no answer is
+    // asked; page 9, cl1Edit while Main.CustomCol is 0 to 3. A returned
+    // QLineEdit also gets its caret after its last character. A hidden
+    // control is passed over.
     virtual QWidget* FocusControl(int screenNo) { return nullptr; }
 
     // After every resize of the window, once Preferences::FormWidth etc.
@@ -109,6 +111,11 @@ protected:
     // control for it); a page draws no focus, so that repaints nothing.
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
+    // A control of the page that hides while it holds the focus hands it to
+    // the page's main control (wndMain::SetTheFocus), never on to the next
+    // control in the Tab chain, which may be a button that starts something
+    // new. Tab and Shift+Tab move the focus as usual.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     PageNo pageNo_;

@@ -242,22 +242,34 @@ void wndMain::UpdatePages() {
 void wndMain::SetTheFocus() { SetTheFocus(focusWidget()); }
 
 void wndMain::SetTheFocus(QWidget* userFocus) {
+    Page* page = CurrentPage();
+    auto shown = [page](QWidget* w) { return w && page && w->isVisibleTo(page); };
     QWidget* target = nullptr;
     bool caretAtEnd = false;
     switch (ThisScreen) {
     case ScreenWordTests: target = AnswerField(SelectedWTRow); break;
     case ScreenBoardGame: target = AnswerField(20); break;
     case ScreenSearch: target = AnswerField(22); break;
-    default:
-        if (Page* page = CurrentPage()) target = page->FocusControl(ThisScreen);
-        caretAtEnd = true;
-        break;
+    default: caretAtEnd = true; break;
     }
-    if (!target) target = RestingFocus(userFocus);
+    // An answer field that does not show (the board game's between two
+    // questions) leaves the choice to the page.
+    if (!shown(target)) {
+        target = page ? page->FocusControl(ThisScreen) : nullptr;
+        caretAtEnd = true;
+    }
+    if (!shown(target)) target = RestingFocus(userFocus);
     if (!target) return;
     target->setFocus(Qt::OtherFocusReason);
     if (auto* field = qobject_cast<QLineEdit*>(target); field && caretAtEnd)
         field->setCursorPosition(static_cast<int>(field->text().length()));
+}
+
+void wndMain::PassFocusFrom(Page& page) {
+    if (&page == CurrentPage())
+        SetTheFocus(nullptr);
+    else
+        page.setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* wndMain::RestingFocus(QWidget* userFocus) const {

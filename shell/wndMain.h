@@ -135,11 +135,16 @@ public:
     void SetPages(int pageNo);      // sets the panel and runs Pages_Change, once
     void Pages_Change();
     void UpdatePages();
-    // The focus for the current screen: the control the screen names for it;
-    // on a screen that names none, where the user put it on the page (unless
-    // on a button, radio button or check box), else the page's main canvas
-    // (the largest one that takes the focus), else the page itself.
+    // The focus for the current screen: the control the screen names for it
+    // (a hidden one names none); on a screen that names none, where the user
+    // put it on the page (unless on a button, radio button or check box),
+    // else the page's main canvas (the largest one that takes the focus),
+    // else the page itself.
     void SetTheFocus();
+    // A control of `page` hid while it held the focus: the focus goes where
+    // SetTheFocus puts it, on the page itself when the page is not the
+    // current screen's.
+    void PassFocusFrom(Page& page);
     void TopCanvas_Paint(Graphics& g);
     void ContinueFromOverview();    // the overview page's Continue
 

@@ -59,6 +59,8 @@ BoardPlayPage::BoardPlayPage(wndMain& main, QWidget* parent) : FormPage(main, Nu
 
 void BoardPlayPage::UpdateScreen(int) { UpdateBG1Screen(); }
 
+QWidget* BoardPlayPage::FocusControl(int) { return bg1Canvas; }
+
 void BoardPlayPage::UpdateBG1Screen() {
     const int textSize = Preferences::MainFont;
     const QFontMetrics metrics = CanvasMetrics(textSize);

@@ -21,6 +21,9 @@ public:
     void UpdateScreen(int screenNo) override;
     void UpdateBG1Screen();
     void bgTimer_Action() override;
+    // While no answer is asked (the answer field hidden) the keyboard focus
+    // rests on the board.
+    QWidget* FocusControl(int screenNo) override;
     // Return in the answer field AllEdit(20) marks the answer.
     void AnswerFieldReturn(int index) override;
 

@@ -1,0 +1,21 @@
+#pragma once
+// Replacing a file of the user's data all or nothing.
+
+#include <QByteArray>
+#include <QString>
+
+namespace SafeWrite {
+
+// Replaces the file at `path` with `bytes`, or leaves it exactly as it was.
+// The bytes go to a temporary file beside it, every byte is checked as
+// written, and only then does the temporary file take the old one's place;
+// on any failure the temporary file is removed. Returns false on failure,
+// with a sentence for the user in `reason` (when given), such as "The disk
+// is full." The folder must exist.
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Removes what a write to `path` that was stopped midway (the program
+// killed, the power cut) can have left beside it.
+void RemoveStaleTemporaryFiles(const QString& path);
+
+}  // namespace SafeWrite

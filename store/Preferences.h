@@ -83,9 +83,11 @@ void ReadPreferences();
 // dropped (after reading the settings, deleting or saving a list).
 void ClearBoardChoicesWithoutList();
 
-// Writes the settings file whole; false when it could not be written.
-// Nothing is written (and true is returned) while OverviewPassed is false.
-bool WritePreferences();
+// Writes the settings file whole, or leaves the old one as it was; false
+// when it could not be written, with a sentence for the user in `reason`
+// (when given), such as "The disk is full." Nothing is written (and true is
+// returned) while OverviewPassed is false.
+bool WritePreferences(QString* reason = nullptr);
 
 // Where the settings file lives: <home>/library/preferences/com.reravaz.zintra.preferences
 QString PreferencesPath();

@@ -16,6 +16,7 @@
 #include "store/PreferencesFile.h"
 
 #include "store/Preferences.h"
+#include "store/SafeWrite.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
 
@@ -23,12 +24,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <QtEndian>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Preferences {
 
@@ -90,7 +91,7 @@ int CheckedTarget(int target) { return target < 0 || target > 40 ? 20 : target; 
 int CheckedCustomListNo(int no, int lists) { return no >= 0 && no < lists ? no : 0; }
 
 // A category or sub-category outside these bounds means the file's word
-// selection is damaged: every value Init sets then takes its default.
+// selection is damaged: both then take their defaults.
 bool DamagedSelection(int category, int subCategory) {
     return category < 0 || category > Words::MaxCategory || subCategory < 0 || subCategory > 10;
 }
@@ -106,7 +107,11 @@ FrameProvider& frameProvider() {
     return provider;
 }
 
-QString DamagedCopyPath(const QString& path) { return path + QStringLiteral(".bad"); }
+constexpr int MaxDamagedCopies = 99;
+
+QString DamagedCopyPath(const QString& path, int n = 1) {
+    return n == 1 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(n);
+}
 
 // Reads the items in order; the first read past the end (or of a negative
 // length) fails it, and every read after a failure yields 0 / false / "".
@@ -115,6 +120,11 @@ public:
     explicit ItemReader(const QByteArray& data) : data_(data) {}
 
     bool ok() const { return ok_; }
+    qsizetype pos() const { return pos_; }
+    void seek(qsizetype pos) {
+        pos_ = pos;
+        ok_ = pos >= 0 && pos <= data_.size();
+    }
 
     int Int16() {
         const char* p = take(2);
@@ -191,8 +201,8 @@ private:
     QByteArray data_;
 };
 
-// Items 1 to 22.
-void ReadMainItems(ItemReader& in, StoredValues& s) {
+// Items 1 to 18: a fixed run of 46 bytes.
+void ReadFixedItems(ItemReader& in, StoredValues& s) {
     s.FormHeight = in.Int16();
     s.FormWidth = in.Int16();
     s.FormTop = in.Int16();
@@ -211,10 +221,18 @@ void ReadMainItems(ItemReader& in, StoredValues& s) {
     s.nSearchWords = in.Int16();
     s.Tobarin = in.Bool();
     for (int c = 0; c < FirstCustomBoardCategory; ++c) s.BoardCategories[c] = in.Bool();
+}
+
+// Item 19, the four player records.
+void ReadPlayers(ItemReader& in, StoredValues& s) {
     for (int slot = 0; slot < 4; ++slot) {
         s.PlayerTarget[slot] = in.Int16();
         s.PlayerName[slot] = in.PlayerName();
     }
+}
+
+// Items 20 to 22.
+void ReadMarks(ItemReader& in, StoredValues& s) {
     for (bool& mark : s.LearnedMarks) mark = in.Bool();
     for (int c = FirstCustomBoardCategory; c <= Words::MaxCategory; ++c)
         s.BoardCategories[c] = in.Bool();
@@ -227,51 +245,307 @@ void ClearCustomLists() {
         for (QString& entry : list) entry.clear();
 }
 
-// Items 23 to 26, straight into the settings; false when the block failed,
-// which leaves no list at all.
-bool ReadCustomListBlock(ItemReader& in) {
+// ---------------------------------------------------------------------------
+// Finding the damage in a file. The writer writes every learned mark and
+// board choice as 0 or 1, and every list entry as five fields (the last one
+// "Y" or "N"); a file that breaks these rules, or whose lengths run past its
+// end, is damaged, and the reader keeps what lies before the damage.
+
+constexpr qsizetype MarkBytes = Words::MaxWord + 1 + 30;  // items 20 and 21
+constexpr qsizetype ListBlockOffset = MarkBytes + 1;      // after the reserved byte
+constexpr qsizetype PlayersOffset = 46;
+
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong
+// form, no surrogate, nothing above U+10FFFF.
+bool ValidUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
+        if (c >= 0xC2 && c <= 0xDF) more = 1;
+        else if (c == 0xE0) more = 2, lo = 0xA0;
+        else if (c >= 0xE1 && c <= 0xEC) more = 2;
+        else if (c == 0xED) more = 2, hi = 0x9F;
+        else if (c >= 0xEE && c <= 0xEF) more = 2;
+        else if (c == 0xF0) more = 3, lo = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3) more = 3;
+        else if (c == 0xF4) more = 3, hi = 0x8F;
+        else return false;
+        if (i + more >= n) return false;
+        if (p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (int k = 2; k <= more; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+        i += 1 + more;
+    }
+    return true;
+}
+
+// A list entry as the program writes it: empty, or five fields whose last
+// is "Y" or "N".
+bool LooksLikeEntry(QByteArrayView entry) {
+    if (entry.isEmpty()) return true;
+    if (entry.count(',') != 4) return false;
+    const QByteArrayView flag = entry.sliced(entry.lastIndexOf(',') + 1);
+    return (flag == "Y" || flag == "N") && ValidUtf8(entry);
+}
+
+// A list name as the program writes it: no control character, "," or ">".
+bool LooksLikeName(QByteArrayView name) {
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == ',' || c == '>') return false;
+    return ValidUtf8(name);
+}
+
+// The next short text at `at`, moving past it; false when it runs past the end.
+bool NextShortText(const QByteArray& data, qsizetype& at, QByteArrayView& text) {
+    if (at >= data.size()) return false;
+    const qsizetype n = static_cast<unsigned char>(data[at]);
+    if (n > data.size() - at - 1) return false;
+    text = QByteArrayView(data.constData() + at + 1, n);
+    at += 1 + n;
+    return true;
+}
+
+// The 31 x 501 entries from `at`, as far as they can be read.
+struct EntryScan {
+    int cutSlot = NameSlots;        // the first slot whose entries run past the end
+    int malformedSlot = NameSlots;  // the first slot holding what is not an entry
+    bool validUtf8 = true;
+    qsizetype end = -1;             // where the entries end, when all were read
+
+    // All read, and either the file ends there or every entry is one.
+    bool whole(qsizetype fileSize) const {
+        return cutSlot == NameSlots && (end == fileSize || malformedSlot == NameSlots);
+    }
+    // All read, every one an entry, and the file ends there.
+    bool exact(qsizetype fileSize) const {
+        return cutSlot == NameSlots && malformedSlot == NameSlots && end == fileSize;
+    }
+};
+
+EntryScan ScanEntries(const QByteArray& data, qsizetype at, bool stopAtMalformed) {
+    EntryScan scan;
+    QByteArrayView entry;
+    for (int k = 0; k < NameSlots; ++k) {
+        for (int j = 0; j < EntrySlots; ++j) {
+            if (!NextShortText(data, at, entry)) {
+                scan.cutSlot = k;
+                return scan;
+            }
+            if (!entry.isEmpty() && !LooksLikeEntry(entry)) {
+                if (scan.malformedSlot == NameSlots) scan.malformedSlot = k;
+                if (stopAtMalformed) return scan;
+                if (!ValidUtf8(entry)) scan.validUtf8 = false;
+            }
+        }
+    }
+    scan.end = at;
+    return scan;
+}
+
+// The list block at `at`: the two header items and the 31 names.
+struct ListBlockHead {
+    bool read = false;
+    qsizetype entriesAt = 0;
+    int firstOddName = NameSlots;  // the first name that no user could have typed
+    bool namesValidUtf8 = true;
+};
+
+ListBlockHead ScanListBlockHead(const QByteArray& data, qsizetype at) {
+    ListBlockHead head;
+    at += 3;
+    if (at > data.size()) return head;
+    QByteArrayView name;
+    for (int k = 0; k < NameSlots; ++k) {
+        if (!NextShortText(data, at, name)) return head;
+        if (head.firstOddName == NameSlots && !LooksLikeName(name)) head.firstOddName = k;
+        if (!ValidUtf8(name)) head.namesValidUtf8 = false;
+    }
+    head.read = true;
+    head.entriesAt = at;
+    return head;
+}
+
+// Where each run of bytes that are all 0 or 1 ends, for the bytes from
+// `from` to `to`.
+class BooleanRuns {
+public:
+    BooleanRuns(const QByteArray& data, qsizetype from, qsizetype to)
+        : from_(from), runEnd_(std::max<qsizetype>(to - from, 0) + 1) {
+        qsizetype next = to;
+        runEnd_.back() = to;
+        for (qsizetype i = to - 1; i >= from; --i) {
+            const char c = data[i];
+            if (c != 0 && c != 1) next = i;
+            runEnd_[i - from] = next;
+        }
+    }
+    // Every byte of [at, at + n) is 0 or 1; `at` within the range given.
+    bool all(qsizetype at, qsizetype n) const { return runEnd_[at - from_] >= at + n; }
+
+private:
+    qsizetype from_;
+    std::vector<qsizetype> runEnd_;
+};
+
+// How many short texts, read one after another from each place, end
+// exactly at the end of the file (-1: none do), so that the places from
+// which a whole run of texts can start are found without reading them.
+class TextChains {
+public:
+    explicit TextChains(const QByteArray& data) : steps_(data.size() + 1, -1) {
+        const qsizetype size = data.size();
+        steps_[size] = 0;
+        for (qsizetype i = size - 1; i >= 0; --i) {
+            const qsizetype next = i + 1 + static_cast<unsigned char>(data[i]);
+            if (next <= size && steps_[next] >= 0) steps_[i] = steps_[next] + 1;
+        }
+    }
+    int textsToEnd(qsizetype at) const {
+        return at >= 0 && at < qsizetype(steps_.size()) ? steps_[at] : -1;
+    }
+
+private:
+    std::vector<int> steps_;
+};
+
+constexpr int EntryTexts = NameSlots * EntrySlots;
+
+// The marks at `at` as the writer leaves them: all there, each 0 or 1.
+bool MarksLookWhole(const QByteArray& data, qsizetype at) {
+    if (at < 0 || at + MarkBytes > data.size()) return false;
+    for (qsizetype i = at; i < at + MarkBytes; ++i)
+        if (data[i] != 0 && data[i] != 1) return false;
+    return true;
+}
+
+// Player names that someone could have typed: no control character, no
+// byte that was not UTF-8.
+bool PlayerNamesLookWhole(const StoredValues& s) {
+    for (const QString& name : s.PlayerName)
+        for (QChar c : name)
+            if (c.unicode() < 0x20 || c == QChar::ReplacementCharacter) return false;
+    return true;
+}
+
+// Where the learned marks start when the player records before them are
+// damaged: the one place after which the marks and the whole list block
+// read exactly to the end of the file. -1 when there is none.
+qsizetype FindMarksAfterDamagedPlayers(const QByteArray& data, const TextChains& chains,
+                                       qsizetype notAt) {
+    const qsizetype first = PlayersOffset + 4 * 4;
+    const qsizetype last =
+        std::min<qsizetype>(PlayersOffset + 4 * (4 + MaxPlayerNameBytes), data.size() - ListBlockOffset);
+    if (last < first) return -1;
+    const BooleanRuns runs(data, first, last + MarkBytes);
+    for (qsizetype at = first; at <= last; ++at) {
+        if (at == notAt || !runs.all(at, MarkBytes) ||
+            chains.textsToEnd(at + ListBlockOffset + 3) != NameSlots + EntryTexts)
+            continue;
+        const ListBlockHead head = ScanListBlockHead(data, at + ListBlockOffset);
+        if (head.read && ScanEntries(data, head.entriesAt, true).exact(data.size())) return at;
+    }
+    return -1;
+}
+
+// Where the entries start when a name before them is damaged: the one place
+// from which every entry reads exactly to the end of the file. -1 when there
+// is none.
+qsizetype FindEntriesAfterDamagedNames(const QByteArray& data, qsizetype blockAt,
+                                       qsizetype notAt) {
+    const TextChains chains(data);
+    const qsizetype first = blockAt + 3 + NameSlots;
+    const qsizetype last = std::min<qsizetype>(blockAt + 3 + NameSlots * (1 + MaxShortTextBytes),
+                                               data.size());
+    for (qsizetype at = first; at <= last; ++at)
+        if (at != notAt && chains.textsToEnd(at) == EntryTexts &&
+            ScanEntries(data, at, true).exact(data.size()))
+            return at;
+    return -1;
+}
+
+// Items 23 to 26 at `blockAt`, straight into the settings: every list read
+// whole before any damage is kept. False when the block is damaged.
+bool ReadCustomListBlock(const QByteArray& data, qsizetype blockAt) {
+    ClearCustomLists();
+    CustomListSelected = false;
+    CustomListNo = 0;
+    nCustomLists = 0;
+    if (blockAt + 3 > data.size()) return false;
+    ItemReader in(data);
+    in.seek(blockAt);
     CustomListSelected = in.Bool();
     CustomListNo = in.Int16();
-    for (QString& name : CustomListNames) name = in.ShortText();
-    for (auto& list : CustomListStrs)
-        for (QString& entry : list) entry = in.ShortText();
-    if (!in.ok()) {
-        ClearCustomLists();
+
+    const ListBlockHead head = ScanListBlockHead(data, blockAt);
+    if (!head.read) {
         CustomListSelected = false;
         CustomListNo = 0;
-        nCustomLists = 0;
         return false;
     }
+    const EntryScan scan = ScanEntries(data, head.entriesAt, false);
+    bool whole = scan.whole(data.size());
+    int keptSlots = NameSlots;
+    qsizetype entriesAt = head.entriesAt;
+    if (!whole) {
+        keptSlots = std::min(scan.cutSlot, scan.malformedSlot);
+        if (head.firstOddName < NameSlots) {
+            // A damaged name length moves every entry: find where they start.
+            const qsizetype found =
+                FindEntriesAfterDamagedNames(data, blockAt, head.entriesAt);
+            if (found >= 0) {
+                entriesAt = found;
+                keptSlots = head.firstOddName;
+            } else {
+                keptSlots = std::min(keptSlots, head.firstOddName);
+            }
+        }
+    }
+
+    for (int k = 0; k < keptSlots; ++k) CustomListNames[k] = in.ShortText();
+    in.seek(entriesAt);
+    for (int k = 0; k < keptSlots; ++k)
+        for (QString& entry : CustomListStrs[k]) entry = in.ShortText();
+    Q_ASSERT(in.ok());
+
     // The lists are kept together from slot 0 upward: they end at the first
     // blank name, and no more than MaxCustomLists exist. Slot 30 can never
     // hold a list (categories 15 to 44), so a name there is dropped.
-    nCustomLists = 0;
     while (nCustomLists < MaxCustomLists &&
            !TextRules::TrimBlanks(CustomListNames[nCustomLists]).isEmpty())
         ++nCustomLists;
     CustomListNames[MaxCustomList].clear();
     for (QString& entry : CustomListStrs[MaxCustomList]) entry.clear();
     CustomListNo = CheckedCustomListNo(CustomListNo, nCustomLists);
-    return true;
+    return whole && scan.validUtf8 && head.namesValidUtf8;
 }
 
 // Takes the values read into the settings; Init has already put every value
-// it sets to its default.
-void TakeMainItems(const StoredValues& s) {
+// it sets to its default. Players that were damaged keep their defaults.
+void TakeMainItems(const StoredValues& s, bool withPlayers) {
     FormHeight = s.FormHeight;
     FormWidth = s.FormWidth;
     FormTop = s.FormTop;
     FormLeft = s.FormLeft;
     ShowOverview = s.ShowOverview;
-    SelectedCategory = s.SelectedCategory;
-    SelectedSubCategory = s.SelectedSubCategory;
+    // A damaged word selection keeps Init's, and only it.
+    if (!DamagedSelection(s.SelectedCategory, s.SelectedSubCategory)) {
+        SelectedCategory = s.SelectedCategory;
+        SelectedSubCategory = s.SelectedSubCategory;
+    }
     Tobarin = s.Tobarin;
     for (const CheckedRange& r : CheckedRanges) {
         const int value = s.*(r.stored);
         if (value >= r.lo && value <= r.hi) *r.setting = value;
     }
     BoardCategories = s.BoardCategories;
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < 4 && withPlayers; ++slot) {
         PlayerTarget[slot] = CheckedTarget(s.PlayerTarget[slot]);
         PlayerName[slot] = s.PlayerName[slot];
     }
@@ -319,13 +593,16 @@ QByteArray SettingsBytes() {
     return out.data();
 }
 
-// Copies the damaged file beside the one about to replace it; false when the
+// Copies the damaged file beside the one about to replace it, never over an
+// earlier copy: ".bad", then ".bad.2", ".bad.3" and so on. False when the
 // copy could not be made (the damaged file is then left alone).
 bool KeepDamagedCopy(const QString& path) {
     if (!QFileInfo(path).isFile()) return !QFileInfo::exists(path);
-    const QString copyPath = DamagedCopyPath(path);
-    if (QFileInfo::exists(copyPath) && !QFile::remove(copyPath)) return false;
-    return QFile::copy(path, copyPath);
+    for (int n = 1; n <= MaxDamagedCopies; ++n) {
+        const QString copyPath = DamagedCopyPath(path, n);
+        if (!QFileInfo::exists(copyPath)) return QFile::copy(path, copyPath);
+    }
+    return true;  // the earliest copies are kept
 }
 
 // Makes "library" and "preferences" inside the home folder where they are
@@ -337,6 +614,17 @@ bool MakeSettingsFolders(const QString& path) {
     const QString home = QFileInfo(library).absolutePath();
     if (!QFileInfo(home).isDir()) return false;
     return QDir(home).mkpath(QDir(home).relativeFilePath(preferences));
+}
+
+// Why MakeSettingsFolders failed, in the user's words.
+QString SettingsFolderProblem(const QString& path) {
+    const QString preferences = QFileInfo(path).absolutePath();
+    const QString home = QFileInfo(QFileInfo(preferences).absolutePath()).absolutePath();
+    if (!QFileInfo(home).isDir())
+        return QStringLiteral("The home folder %1 does not exist.")
+            .arg(QDir::toNativeSeparators(home));
+    return QStringLiteral("The folder %1 cannot be made.")
+        .arg(QDir::toNativeSeparators(preferences));
 }
 
 }  // namespace
@@ -408,23 +696,53 @@ void ReadPreferences() {
         file.close();
     }
 
-    ItemReader in(data);
     auto stored = std::make_unique<StoredValues>();
-    if (readable) ReadMainItems(in, *stored);
+    ItemReader in(data);
+    if (readable) ReadFixedItems(in, *stored);
     if (!readable || !in.ok()) {
-        // Nothing of a file that breaks off before its lists can be trusted.
         keepDamagedFile = true;
         UseDefaultsAsForFirstRun();
         return;
     }
 
+    // The player records hold the only lengths before the lists. When their
+    // names or the marks after them are not what the writer writes, either
+    // the records are damaged (the marks and lists are then found after
+    // them) or the marks themselves are.
+    ReadPlayers(in, *stored);
+    bool playersWhole = in.ok();
+    qsizetype marksAt = playersWhole ? in.pos() : -1;
+    if (!playersWhole || !PlayerNamesLookWhole(*stored) || !MarksLookWhole(data, marksAt)) {
+        const qsizetype found = FindMarksAfterDamagedPlayers(data, TextChains(data), marksAt);
+        if (found >= 0) {
+            marksAt = found;
+            playersWhole = false;
+            keepDamagedFile = true;
+        } else if (playersWhole && !MarksLookWhole(data, marksAt)) {
+            keepDamagedFile = true;
+        }
+    }
+    if (marksAt < 0 || marksAt + ListBlockOffset > data.size()) {
+        // Nothing of a file that breaks off before its lists can be trusted.
+        keepDamagedFile = true;
+        UseDefaultsAsForFirstRun();
+        return;
+    }
+    in.seek(marksAt);
+    ReadMarks(in, *stored);
+
     EnterOptions = false;
-    if (!ReadCustomListBlock(in)) keepDamagedFile = true;
+    if (!ReadCustomListBlock(data, marksAt + ListBlockOffset)) keepDamagedFile = true;
 
     Init();
-    if (!DamagedSelection(stored->SelectedCategory, stored->SelectedSubCategory))
-        TakeMainItems(*stored);
+    TakeMainItems(*stored, playersWhole);
+    if (DamagedSelection(stored->SelectedCategory, stored->SelectedSubCategory))
+        keepDamagedFile = true;
     AllSelected = stored->AllSelected;
+    // A choice of custom lists of which none survived the damage.
+    if (keepDamagedFile && CustomListSelected &&
+        (nCustomLists == 0 || SelectedCategory - FirstCustomBoardCategory >= nCustomLists))
+        CustomListSelected = false;
 
     ClearBoardChoicesWithoutList();
 }
@@ -437,13 +755,21 @@ void ClearBoardChoicesWithoutList() {
     }
 }
 
-bool WritePreferences() {
+bool WritePreferences(QString* reason) {
     if (!OverviewPassed) return true;
     const QString path = PreferencesPath();
-    if (path.isEmpty() || !MakeSettingsFolders(path)) return false;
+    auto fail = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (path.isEmpty()) return fail(QStringLiteral("There is no home folder."));
+    if (!MakeSettingsFolders(path)) return fail(SettingsFolderProblem(path));
 
     if (keepDamagedFile) {
-        if (!KeepDamagedCopy(path)) return false;
+        if (!KeepDamagedCopy(path))
+            return fail(QStringLiteral("A copy of the damaged settings file could not be kept "
+                                       "in %1.")
+                            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
         keepDamagedFile = false;
     }
 
@@ -455,12 +781,7 @@ bool WritePreferences() {
         FormLeft = frame.left();
     }
 
-    const QByteArray bytes = SettingsBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // Without a commit the temporary file is discarded and the old one stays.
-    if (file.write(bytes) != bytes.size()) return false;
-    return file.commit();
+    return SafeWrite::WriteWhole(path, SettingsBytes(), reason);
 }
 
 }  // namespace Preferences

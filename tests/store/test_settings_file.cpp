@@ -1,6 +1,7 @@
 // The settings file: byte layout, checks on reading, damaged and cut files,
 // safe writing.
 
+#include "DiskFaults.h"
 #include "TestSupport.h"
 #include "store/Preferences.h"
 #include "store/PreferencesFile.h"
@@ -320,6 +321,36 @@ QByteArray RandomSettingsFile(std::mt19937& rng) {
     return WriteNow();
 }
 
+
+// Thirty lists of 3 to 7 entries, accented, with marks, players and board
+// choices of lists: the file a long-time user keeps.
+void SetThirtyLists() {
+    SetRichSettings();
+    for (int k = 0; k < P::MaxCustomLists; ++k) {
+        P::CustomListNames[k] = QStringLiteral("Lista %1 año").arg(k);
+        for (auto& entry : P::CustomListStrs[k]) entry.clear();
+        for (int j = 0; j < 3 + k % 5; ++j)
+            P::CustomListStrs[k][j] = QStringLiteral("n.,word %1-%2,niño %1-%2,/más,%3")
+                                          .arg(k)
+                                          .arg(j)
+                                          .arg(j % 2 ? QLatin1Char('Y') : QLatin1Char('N'));
+    }
+    P::nCustomLists = P::MaxCustomLists;
+    P::BoardCategories[15 + 29] = true;
+    P::CustomListNo = 29;
+}
+
+// Where each list's entries start and end in a file of the settings in memory.
+std::vector<std::pair<int, int>> ListBlocks() {
+    std::vector<std::pair<int, int>> blocks;
+    int at = CurrentOffsets().entries;
+    for (int k = 0; k <= P::MaxCustomList; ++k) {
+        const int start = at;
+        for (const QString& entry : P::CustomListStrs[k]) at += 1 + Utf8Size(entry);
+        blocks.push_back({start, at});
+    }
+    return blocks;
+}
 }  // namespace
 
 class TestSettingsFile : public QObject {
@@ -457,16 +488,23 @@ private slots:
         StartWith(bytes);
         QCOMPARE(P::EnterOptions, false);
         if (reset) {
-            CheckDefaults();
+            // Only the selection takes its default; marks and players stay.
+            QCOMPARE(P::SelectedCategory, 0);
+            QCOMPARE(P::SelectedSubCategory, 0);
         } else {
             QCOMPARE(P::SelectedCategory, category);
             QCOMPARE(P::SelectedSubCategory, subCategory);
-            P::SelectedCategory = 16;
-            CheckRichMainItems();
         }
+        P::SelectedCategory = 16;
+        CheckRichMainItems();
         // What Init leaves alone keeps what was read.
         QCOMPARE(P::AllSelected, true);
         CheckRichLists();
+        // A damaged selection is a damaged file: it is kept.
+        WriteNow();
+        const QString badPath = SettingsPath() + QStringLiteral(".bad");
+        QCOMPARE(QFileInfo::exists(badPath), reset);
+        if (reset) QCOMPARE(FileBytes(badPath), bytes);
     }
 
     void checkedValues_data() {
@@ -668,7 +706,7 @@ private slots:
     // Files cut short or damaged: the program always starts, in a state
     // that the pages can use, and the damaged file is kept beside the new one.
     void damagedFiles_data() {
-        enum Outcome { Defaults, NoLists, Read, Any };
+        enum Outcome { Defaults, NoLists, Read, Any, AllLists, NoPlayers };
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("outcome");
 
@@ -697,17 +735,19 @@ private slots:
         cut("cut inside CustomListNo", o.listNo + 1, NoLists);
         cut("cut inside the list names", o.names + 4, NoLists);
         cut("cut inside the entries", o.entries + 40, NoLists);
-        cut("one byte short", static_cast<int>(rich.size()) - 1, NoLists);
+        // Slot 30's last entry: every list before it is whole.
+        cut("one byte short", static_cast<int>(rich.size()) - 1, AllLists);
 
+        // A damaged player record: the marks and lists are found after it.
         QByteArray huge = rich;
         PutInt16(huge, Item19 + 2, 32767);
-        QTest::newRow("name length past the end") << huge << int(Defaults);
+        QTest::newRow("name length past the end") << huge << int(NoPlayers);
         QByteArray negative = rich;
         PutInt16(negative, Item19 + 2, -1);
-        QTest::newRow("negative name length") << negative << int(Defaults);
+        QTest::newRow("negative name length") << negative << int(NoPlayers);
         QByteArray mostNegative = rich;
         PutInt16(mostNegative, Item19 + 4 + 3 + 2, -32768);  // second name
-        QTest::newRow("name length -32768") << mostNegative << int(Defaults);
+        QTest::newRow("name length -32768") << mostNegative << int(NoPlayers);
         QByteArray longerName = rich;
         PutInt16(longerName, Item19 + 2, 4);  // every later item is read out of place
         QTest::newRow("name length one too long") << longerName << int(Any);
@@ -747,7 +787,7 @@ private slots:
     void damagedFiles() {
         QFETCH(QByteArray, file);
         QFETCH(int, outcome);
-        enum Outcome { Defaults, NoLists, Read, Any };
+        enum Outcome { Defaults, NoLists, Read, Any, AllLists, NoPlayers };
 
         StartWith(file);
         QCOMPARE(Inconsistency(), QString());
@@ -768,6 +808,16 @@ private slots:
             for (int c = 15; c <= 44; ++c) QVERIFY(!P::BoardCategories[c]);
         } else if (outcome == Read) {
             QVERIFY(!P::EnterOptions);
+        } else if (outcome == AllLists || outcome == NoPlayers) {
+            QVERIFY(!P::EnterOptions);
+            if (outcome == NoPlayers) {
+                QCOMPARE(P::PlayerTarget, (std::array<int, 4>{20, 20, 20, 20}));
+                for (const QString& name : P::PlayerName) QVERIFY(name.isEmpty());
+                P::PlayerTarget = {25, 30, 20, 40};
+                P::PlayerName = {QStringLiteral("Ana"), QStringLiteral("José"), QString(), QString()};
+            }
+            CheckRichMainItems();
+            CheckRichLists();
         }
 
         // The first write keeps the damaged file; the new one reads back the same.
@@ -779,12 +829,12 @@ private slots:
         } else if (outcome != Any) {
             QCOMPARE(FileBytes(badPath), file);
             if (outcome == Defaults) QCOMPARE(written.size(), FileSizeWithoutTexts);
-            else QCOMPARE(written.size(), FileSizeWithoutTexts + 3 + 5);
+            else if (outcome == NoLists) QCOMPARE(written.size(), FileSizeWithoutTexts + 3 + 5);
         }
         StartWith(written);
         QVERIFY(!P::EnterOptions);
         QCOMPARE(WriteNow(), written);
-        if (outcome == Defaults || outcome == NoLists) QCOMPARE(FileBytes(badPath), file);
+        if (outcome != Read && outcome != Any) QCOMPARE(FileBytes(badPath), file);
     }
 
     void damagedFileKeptOnlyOnce() {
@@ -795,6 +845,171 @@ private slots:
         const QByteArray second = WriteNow();
         QVERIFY(first != second);
         QCOMPARE(FileBytes(SettingsPath() + QStringLiteral(".bad")), QByteArray(10, '\0'));
+    }
+
+    // Damage in one place of a 30-list file loses nothing before it: the
+    // lists before the damage keep their entries, the marks and players
+    // survive every damage outside their own records, the damaged file is
+    // kept, and the next write holds what survived.
+    void thirtyListsSalvaged_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("listsBefore");    // lists before the damage
+        QTest::addColumn<bool>("playersKept");
+        QTest::addColumn<bool>("selectionKept");
+
+        P::ResetForTest();
+        P::SetFrameProvider(nullptr);
+        SetThirtyLists();
+        QTemporaryDir dir;
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        const QByteArray whole = WriteNow();
+        const auto blocks = ListBlocks();
+        auto flipped = [&whole](int at) {
+            QByteArray file = whole;
+            file[at] = char(file[at] ^ 0xff);
+            return file;
+        };
+        int name = CurrentOffsets().names;
+        for (int k = 0; k < P::MaxCustomLists; ++k) {
+            QTest::addRow("name length of list %d", k) << flipped(name) << k << true << true;
+            name += 1 + Utf8Size(P::CustomListNames[k]);
+        }
+        for (int k = 0; k < P::MaxCustomLists; ++k) {
+            const auto [start, end] = blocks[k];
+            QTest::addRow("cut after list %d", k) << whole.left(end) << k + 1 << true << true;
+            QTest::addRow("cut inside list %d", k) << whole.left(end - 1) << k << true << true;
+            // The length of entry k % 3, and a letter of entry 1's Spanish.
+            int entry = start;
+            for (int j = 0; j < k % 3; ++j) entry += 1 + Utf8Size(P::CustomListStrs[k][j]);
+            QTest::addRow("length byte of list %d", k) << flipped(entry) << k << true << true;
+            const int letter = start + 1 + Utf8Size(P::CustomListStrs[k][0]) + 1 +
+                               Utf8Size(QStringLiteral("n.,word %1-1,ni").arg(k));
+            QTest::addRow("content byte of list %d", k) << flipped(letter) << k << true << true;
+            // The first empty entry after the list's words.
+            QTest::addRow("empty entry of list %d", k)
+                << flipped(end - 501 + 3 + k % 5) << k << true << true;
+        }
+        for (int at = Item9; at < Item9 + 4; ++at)
+            QTest::addRow("selection byte %d", at) << flipped(at) << 30 << true << false;
+        int record = Item19;
+        for (int slot = 0; slot < 4; ++slot) {
+            QTest::addRow("name length of player %d, low byte", slot)
+                << flipped(record + 2) << 30 << false << true;
+            QTest::addRow("name length of player %d, high byte", slot)
+                << flipped(record + 3) << 30 << false << true;
+            record += 4 + Utf8Size(P::PlayerName[slot]);
+        }
+    }
+
+    void thirtyListsSalvaged() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, listsBefore);
+        QFETCH(bool, playersKept);
+        QFETCH(bool, selectionKept);
+        SetThirtyLists();
+        const auto original = TakeReadTexts();
+        const Words::ByWord<bool> marks = Words::Learned;
+        const std::array<int, 4> targets = P::PlayerTarget;
+
+        StartWith(file);
+        QCOMPARE(Inconsistency(), QString());
+        QVERIFY(!P::EnterOptions);
+        QVERIFY(P::nCustomLists >= listsBefore);
+        for (int k = 0; k < listsBefore; ++k) {
+            QCOMPARE(P::CustomListNames[k], original->names[k]);
+            QCOMPARE(P::CustomListStrs[k], original->entries[k]);
+        }
+        QCOMPARE(P::BoardCategories[44], P::nCustomLists == 30);
+        QVERIFY(Words::Learned == marks);
+        if (playersKept) {
+            QCOMPARE(P::PlayerName, original->players);
+            QCOMPARE(P::PlayerTarget, targets);
+        } else {
+            QCOMPARE(P::PlayerTarget, (std::array<int, 4>{20, 20, 20, 20}));
+            for (const QString& name : P::PlayerName) QVERIFY(name.isEmpty());
+        }
+        QCOMPARE(P::SelectedCategory, selectionKept ? 16 : 0);
+        QCOMPARE(P::MainFont, 15);
+
+        // The damaged file is kept; the next write holds what survived, and
+        // reads back whole.
+        const auto salvaged = TakeReadTexts();
+        const QByteArray written = WriteNow();
+        QCOMPARE(FileBytes(SettingsPath() + QStringLiteral(".bad")), file);
+        StartWith(written);
+        QCOMPARE(Differences(*salvaged, *TakeReadTexts()), QString());
+        QVERIFY(Words::Learned == marks);
+        QCOMPARE(WriteNow(), written);
+        QVERIFY(!QFileInfo::exists(SettingsPath() + QStringLiteral(".bad.2")));
+    }
+
+    // A second damaged file is kept beside the first, never over it.
+    void damagedCopiesAreNumbered() {
+        SetRichSettings();
+        const QByteArray rich = WriteNow();
+        const QString bad = SettingsPath() + QStringLiteral(".bad");
+        StartWith(rich.left(rich.size() - 7));
+        WriteNow();
+        StartWith(rich.left(rich.size() - 9));
+        WriteNow();
+        StartWith(QByteArray(10, '\1'));
+        WriteNow();
+        QCOMPARE(FileBytes(bad), rich.left(rich.size() - 7));
+        QCOMPARE(FileBytes(bad + QStringLiteral(".2")), rich.left(rich.size() - 9));
+        QCOMPARE(FileBytes(bad + QStringLiteral(".3")), QByteArray(10, '\1'));
+    }
+
+    // The settings file on a disk that fills up during the write, below and
+    // above Qt's 16 KB write buffer: the old file stays byte for byte,
+    // nothing is left beside it, and the reason is given.
+    void fullDisk_data() {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("8 KB") << 8192;
+        QTest::newRow("20 KB") << 20000;
+        QTest::newRow("all but the last bytes") << -1;
+    }
+    void fullDisk() {
+        QFETCH(int, room);
+        SetThirtyLists();
+        const QByteArray old = WriteNow();
+        StartWith(old);
+        P::OverviewPassed = true;
+        P::CustomListNames[3] = QStringLiteral("Lista 3 año cambiada");  // 9 bytes more
+        P::MainFont = 21;
+        QString reason;
+        bool written = true;
+        {
+            TestSupport::FileSizeLimit limit(room >= 0 ? room : old.size());
+            written = P::WritePreferences(&reason);
+        }
+        QVERIFY(!written);
+        QCOMPARE(reason, QStringLiteral("The disk is full."));
+        QCOMPARE(FileBytes(SettingsPath()), old);
+        QCOMPARE(QDir(QFileInfo(SettingsPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("com.reravaz.zintra.preferences")});
+        QVERIFY(P::WritePreferences());
+        StartWith(FileBytes(SettingsPath()));
+        QCOMPARE(P::CustomListNames[3], QStringLiteral("Lista 3 año cambiada"));
+    }
+
+    void readOnlySettingsFolder() {
+        SetRichSettings();
+        const QByteArray old = WriteNow();
+        const QString folder = QFileInfo(SettingsPath()).absolutePath();
+        P::MainFont = 21;
+        QString reason;
+        bool written = true;
+        {
+            TestSupport::ReadOnlyFolder readOnly(folder);
+            written = P::WritePreferences(&reason);
+        }
+        QVERIFY(!written);
+        QCOMPARE(reason, QStringLiteral("The folder %1 cannot be written to.")
+                             .arg(QDir::toNativeSeparators(folder)));
+        QCOMPARE(FileBytes(SettingsPath()), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("com.reravaz.zintra.preferences")});
     }
 
     void settingsPathIsAFolder() {

@@ -3,6 +3,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
 #include "shell/Printing.h"
+#include "shell/StartUp.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
         const QList<QScreen*> screens = QGuiApplication::screens();
         return screens.isEmpty() ? QRect(0, 0, 1280, 800) : screens.first()->availableGeometry();
     });
+    // One running copy per home folder; a second one only says so.
+    MessageBox::Install(nullptr);
+    if (!StartUp::TakeSettingsLock()) return 0;
     wndMain window(Screens::CreatePages);
     window.HelpWindows = Screens::CreateHelpWindows();
     MessageBox::Install(&window);

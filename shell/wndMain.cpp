@@ -167,9 +167,19 @@ bool wndMain::RefuseListEditorChanges() {
 
 bool wndMain::Event_CancelClose(bool) { return RefuseListEditorChanges(); }
 
-void wndMain::Event_Close() {
-    Preferences::WritePreferences();
+bool wndMain::Event_Close() {
+    QString reason;
+    if (!Preferences::WritePreferences(&reason) &&
+        !Preferences::OKCancelMessage(
+            QStringLiteral("Error writing file"),
+            QStringLiteral("%1\r\rPress Cancel to keep the program open with your lists and "
+                           "settings, put the problem right, and close it again to try once "
+                           "more.\rPress O.K. to close without keeping your latest changes.")
+                .arg(reason),
+            true))
+        return false;
     QCoreApplication::quit();
+    return true;
 }
 
 void wndMain::CheckResize() {
@@ -196,7 +206,10 @@ void wndMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Event_Close();
+    if (!Event_Close()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -127,7 +127,9 @@ public:
     void Event_Open();
     void Event_Activate();
     bool Event_CancelClose(bool appQuitting);
-    void Event_Close();
+    // Writes the settings and ends the program; when the write fails and the
+    // user chooses to keep the program open, false (nothing is closed).
+    bool Event_Close();
     void CheckResize();
 
     // Screens and pages.

@@ -2,6 +2,7 @@
 // without saving changes", through the real main window.
 
 #include "CustomListFixture.h"
+#include "DiskFaults.h"
 #include "screens/Pages.h"
 #include "screens/custom_lists/CustomListFiles.h"
 #include "screens/custom_lists/CustomListRules.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace CustomListFixture;
 using TestSupport::OnlyMessage;
@@ -429,6 +431,36 @@ private slots:
                              "Your lists are kept and will be written again when the program closes."));
         QCOMPARE(main().ThisScreen, int(ScreenCustomLists));
         QCOMPARE(StoredNames(), (QStringList{"Animals", "Kitchen", "Verbs"}));
+    }
+
+    // Save changes on a full disk: the settings file stays as it was, and the
+    // promise of a write at close is kept.
+    void saveChangesOnAFullDisk() {
+        const QString settings = Preferences::PreferencesPath();
+        const QByteArray before = Contents(settings);
+        ListEditorPage* e = OpenEditor(*w_, Add);
+        Type(e, QStringLiteral("m"), true);
+        Type(e, QStringLiteral("cat"), true);
+        Type(e, QStringLiteral("gato"));
+        QTest::keyClicks(e->cl1edName, QStringLiteral("Animals"));
+        {
+            TestSupport::FileSizeLimit full(4096);
+            Click(e->cl1bnSave);
+        }
+        QCOMPARE(w_->log.shown,
+                 OnlyMessage("Error writing file",
+                             "Your lists are kept and will be written again when the program closes."));
+        QCOMPARE(Contents(settings), before);
+        QCOMPARE(QDir(QFileInfo(settings).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("com.reravaz.zintra.preferences")});
+
+        w_->log.clear();
+        QVERIFY(main().close());
+        QCOMPARE(w_->log.shown, QList<TestSupport::Message>{});
+        Preferences::ResetForTest();
+        Preferences::ReadPreferences();
+        QCOMPARE(Preferences::CustomListNames[0], QStringLiteral("Animals"));
+        QCOMPARE(Preferences::CustomListStrs[0][0], QStringLiteral("cat,m,gato,,N"));
     }
 
     void returnStoresNothing() {

@@ -1,0 +1,74 @@
+#include "store/SettingsLock.h"
+
+#include "store/Preferences.h"
+#include "store/SafeWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStorageInfo>
+
+#include <memory>
+
+namespace Preferences {
+
+namespace {
+
+std::unique_ptr<QLockFile>& heldLock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// Room for a new settings file beside the old one: the size of the old one
+// (the file without any list text when there is none) and a margin.
+bool RoomForASettingsFile(const QString& folder) {
+    const qint64 oldSize = std::max<qint64>(QFileInfo(PreferencesPath()).size(), 25659);
+    const QStorageInfo storage(folder);
+    return !storage.isValid() || storage.bytesAvailable() < 0 ||
+           storage.bytesAvailable() >= oldSize + 64 * 1024;
+}
+
+}  // namespace
+
+QString SettingsLockPath() {
+    const QString path = PreferencesPath();
+    return path.isEmpty() ? QString() : path + QStringLiteral(".lock");
+}
+
+SettingsLock LockSettingsFolder(QString* reason) {
+    UnlockSettingsFolder();
+    const QString path = PreferencesPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString home = QFileInfo(QFileInfo(folder).absolutePath()).absolutePath();
+    if (path.isEmpty() || !QFileInfo(home).isDir()) return SettingsLock::NoHomeFolder;
+
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    auto cannot = [&](const QString& why) {
+        if (reason) *reason = why;
+        return SettingsLock::CannotBeWritten;
+    };
+    const QString notWritable = QStringLiteral("The folder %1 cannot be written to.").arg(shownFolder);
+    const QString full = QStringLiteral("The disk is full.");
+
+    if (!QDir(home).mkpath(QDir(home).relativeFilePath(folder))) return cannot(notWritable);
+
+    auto lock = std::make_unique<QLockFile>(SettingsLockPath());
+    // The lock stays the running copy's however long it runs; a copy that
+    // was killed is recognised by its process being gone.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError) return SettingsLock::AlreadyRunning;
+        return cannot(RoomForASettingsFile(folder) ? notWritable : full);
+    }
+    heldLock() = std::move(lock);
+    SafeWrite::RemoveStaleTemporaryFiles(path);
+    if (!RoomForASettingsFile(folder)) {
+        if (reason) *reason = full;
+        return SettingsLock::CannotBeWritten;  // the lock is held all the same
+    }
+    return SettingsLock::Taken;
+}
+
+void UnlockSettingsFolder() { heldLock().reset(); }
+
+}  // namespace Preferences

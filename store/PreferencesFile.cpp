@@ -605,33 +605,37 @@ bool KeepDamagedCopy(const QString& path) {
     return true;  // the earliest copies are kept
 }
 
-// Makes "library" and "preferences" inside the home folder where they are
-// missing; false when the home folder itself does not exist (it is never
-// made) or a folder could not be made.
-bool MakeSettingsFolders(const QString& path) {
-    const QString preferences = QFileInfo(path).absolutePath();
-    const QString library = QFileInfo(preferences).absolutePath();
-    const QString home = QFileInfo(library).absolutePath();
-    if (!QFileInfo(home).isDir()) return false;
-    return QDir(home).mkpath(QDir(home).relativeFilePath(preferences));
-}
-
-// Why MakeSettingsFolders failed, in the user's words.
-QString SettingsFolderProblem(const QString& path) {
-    const QString preferences = QFileInfo(path).absolutePath();
-    const QString home = QFileInfo(QFileInfo(preferences).absolutePath()).absolutePath();
-    if (!QFileInfo(home).isDir())
-        return QStringLiteral("The home folder %1 does not exist.")
-            .arg(QDir::toNativeSeparators(home));
-    return QStringLiteral("The folder %1 cannot be made.")
-        .arg(QDir::toNativeSeparators(preferences));
-}
-
 }  // namespace
 
 namespace SettingsFile {
 
 void ResetState() { keepDamagedFile = false; }
+
+QString HomeFolderOf(const QString& path) {
+    return QFileInfo(QFileInfo(QFileInfo(path).absolutePath()).absolutePath()).absolutePath();
+}
+
+bool MakeSettingsFolders(const QString& path, QString* reason) {
+    const QString preferences = QFileInfo(path).absolutePath();
+    const QString home = HomeFolderOf(path);
+    if (!QFileInfo(home).isDir()) {
+        if (reason)
+            *reason = QStringLiteral("The home folder %1 does not exist.")
+                          .arg(QDir::toNativeSeparators(home));
+        return false;
+    }
+    if (QDir(home).mkpath(QDir(home).relativeFilePath(preferences))) return true;
+    if (reason) {
+        // The last folder on the way that exists could not take the next.
+        QString existing = preferences;
+        while (!QFileInfo::exists(existing)) existing = QFileInfo(existing).absolutePath();
+        *reason = QFileInfo(existing).isDir()
+                      ? SafeWrite::NotWritableReason(existing)
+                      : QStringLiteral("The folder %1 cannot be made.")
+                            .arg(QDir::toNativeSeparators(preferences));
+    }
+    return false;
+}
 
 QByteArray Utf8Within(const QString& text, int maxBytes) {
     QByteArray bytes = text.toUtf8();
@@ -763,7 +767,8 @@ bool WritePreferences(QString* reason) {
         return false;
     };
     if (path.isEmpty()) return fail(QStringLiteral("There is no home folder."));
-    if (!MakeSettingsFolders(path)) return fail(SettingsFolderProblem(path));
+    QString problem;
+    if (!SettingsFile::MakeSettingsFolders(path, &problem)) return fail(problem);
 
     if (keepDamagedFile) {
         if (!KeepDamagedCopy(path))

@@ -18,12 +18,11 @@ QString Reason(int error, const QString& path) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("The disk is full.");
+        return DiskFullReason();
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("The folder %1 cannot be written to.")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        return NotWritableReason(QFileInfo(path).absolutePath());
     default:
         return QStringLiteral("The file %1 could not be written (%2).")
             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
@@ -36,6 +35,13 @@ bool Fail(int error, const QString& path, QString* reason) {
 }
 
 }  // namespace
+
+QString DiskFullReason() { return QStringLiteral("The disk is full."); }
+
+QString NotWritableReason(const QString& folder) {
+    return QStringLiteral("The folder %1 cannot be written to.")
+        .arg(QDir::toNativeSeparators(folder));
+}
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* reason) {
     QSaveFile file(path);

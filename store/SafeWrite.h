@@ -14,6 +14,10 @@ namespace SafeWrite {
 // is full." The folder must exist.
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
+// The reasons a failed write gives, for others that say the same.
+QString DiskFullReason();                               // "The disk is full."
+QString NotWritableReason(const QString& folder);       // "The folder … cannot be written to."
+
 // Removes what a write to `path` that was stopped midway (the program
 // killed, the power cut) can have left beside it.
 void RemoveStaleTemporaryFiles(const QString& path);

@@ -1,9 +1,9 @@
 #include "store/SettingsLock.h"
 
 #include "store/Preferences.h"
+#include "store/PreferencesFile.h"
 #include "store/SafeWrite.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStorageInfo>
@@ -39,18 +39,18 @@ SettingsLock LockSettingsFolder(QString* reason) {
     UnlockSettingsFolder();
     const QString path = PreferencesPath();
     const QString folder = QFileInfo(path).absolutePath();
-    const QString home = QFileInfo(QFileInfo(folder).absolutePath()).absolutePath();
-    if (path.isEmpty() || !QFileInfo(home).isDir()) return SettingsLock::NoHomeFolder;
+    if (path.isEmpty() || !QFileInfo(SettingsFile::HomeFolderOf(path)).isDir())
+        return SettingsLock::NoHomeFolder;
 
-    const QString shownFolder = QDir::toNativeSeparators(folder);
     auto cannot = [&](const QString& why) {
         if (reason) *reason = why;
         return SettingsLock::CannotBeWritten;
     };
-    const QString notWritable = QStringLiteral("The folder %1 cannot be written to.").arg(shownFolder);
-    const QString full = QStringLiteral("The disk is full.");
+    const QString notWritable = SafeWrite::NotWritableReason(folder);
+    const QString full = SafeWrite::DiskFullReason();
 
-    if (!QDir(home).mkpath(QDir(home).relativeFilePath(folder))) return cannot(notWritable);
+    QString problem;
+    if (!SettingsFile::MakeSettingsFolders(path, &problem)) return cannot(problem);
 
     auto lock = std::make_unique<QLockFile>(SettingsLockPath());
     // The lock stays the running copy's however long it runs; a copy that

@@ -72,7 +72,11 @@ private slots:
         QVERIFY(oldBytes.size() > 150000);
 
         std::mt19937 rng(32u);
-        constexpr int Runs = 200;
+        // A few dozen kills in the test suite; scripts/kill-during-write runs
+        // as many as asked.
+        const int Runs = qEnvironmentVariableIsSet("ZINTRA_KILL_RUNS")
+                             ? qEnvironmentVariableIntValue("ZINTRA_KILL_RUNS")
+                             : 40;
         int keptOld = 0, keptNew = 0, leftBehind = 0;
         for (int run = 0; run < Runs; ++run) {
             // The file holds the old settings; a child writes the new ones
@@ -82,11 +86,18 @@ private slots:
                 QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 QCOMPARE(f.write(oldBytes), oldBytes.size());
             }
+            int started[2];
+            QCOMPARE(pipe(started), 0);
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
+                [[maybe_unused]] const auto n = write(started[1], "w", 1);
                 for (;;) P::WritePreferences();
             }
+            char c = 0;
+            QCOMPARE(read(started[0], &c, 1), ssize_t(1));  // the child is writing
+            close(started[0]);
+            close(started[1]);
             usleep(std::uniform_int_distribution<int>(0, killWithinUs)(rng));
             kill(child, SIGKILL);
             int status = 0;
@@ -108,7 +119,7 @@ private slots:
         qInfo("%d kills during writes: %d left the old file, %d the new one, %d temporary files "
               "left behind (all removed)",
               Runs, keptOld, keptNew, leftBehind);
-        QVERIFY(keptOld > 0 && keptNew > 0);
+        if (Runs >= 40) QVERIFY(keptOld > 0 && keptNew > 0);
 
         // The file left reads whole.
         P::ResetForTest();

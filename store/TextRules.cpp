@@ -1,5 +1,6 @@
 #include "store/TextRules.h"
 
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace TextRules {
@@ -57,6 +58,36 @@ QString Normalised(const QString& s) {
 
 int ToInt(double value) {
     return static_cast<int>(std::lround(value));
+}
+
+int ShrunkToFit(int size, const std::function<bool(int size)>& fits) {
+    while (size > SmallestTextSize && !fits(size)) --size;
+    return size;
+}
+
+QString Elided(const QString& text, int room, const std::function<int(const QString&)>& width) {
+    if (width(text) <= room) return text;
+    const QString ellipsis(QChar(0x2026));
+    if (width(ellipsis) > room) return QString();
+    // The ends of the characters as the reader sees them (an accent that
+    // follows its letter stays with it).
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        ends << at;
+    // The longest start that fits with the ellipsis, by halving.
+    qsizetype low = 0;
+    qsizetype high = ends.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (width(text.left(ends[mid - 1]) + ellipsis) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    QString start = low > 0 ? text.left(ends[low - 1]) : QString();
+    while (start.endsWith(QLatin1Char(' '))) start.chop(1);
+    return start + ellipsis;
 }
 
 }  // namespace TextRules

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace TextRules {
 
@@ -44,5 +45,14 @@ int ToInt(double value);
 
 // A text shrunk one size at a time until it fits stops at this size.
 inline constexpr int SmallestTextSize = 5;
+
+// The shrink-to-fit rule: `size`, lowered one at a time while `fits` says no
+// and the size is above SmallestTextSize.
+int ShrunkToFit(int size, const std::function<bool(int size)>& fits);
+
+// `text` as it is shown in `room` pixels, measured by `width`: whole when it
+// fits, else its start, cut between two characters, followed by "…"; "" when
+// not even "…" fits.
+QString Elided(const QString& text, int room, const std::function<int(const QString&)>& width);
 
 }  // namespace TextRules

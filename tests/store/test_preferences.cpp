@@ -213,6 +213,35 @@ private slots:
         QCOMPARE(TextRules::ToInt(-2.5), -3);
     }
 
+    // Ten pixels a character (an accent of its own too); the ellipsis too.
+    void elided_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("shown");
+        const QString e(QChar(0x2026));
+        QTest::newRow("fits") << "casa" << 40 << "casa";
+        QTest::newRow("one short") << "casas" << 40 << "cas" + e;
+        QTest::newRow("the start kept") << "to look for something" << 100 << "to look f" + e;
+        QTest::newRow("no blank before the ellipsis") << "to look for" << 90 << "to look" + e;
+        QTest::newRow("only the ellipsis") << "casa" << 15 << e;
+        QTest::newRow("not even that") << "casa" << 9 << "";
+        QTest::newRow("an accent stays with its letter")
+            << QStringLiteral("cafe\u0301s") << 55 << "caf" + e;
+    }
+    void elided() {
+        QFETCH(QString, text);
+        QFETCH(int, room);
+        QFETCH(QString, shown);
+        const auto width = [](const QString& s) { return 10 * int(s.size()); };
+        QCOMPARE(TextRules::Elided(text, room, width), shown);
+    }
+
+    void shrunkToFit() {
+        QCOMPARE(TextRules::ShrunkToFit(16, [](int size) { return size <= 11; }), 11);
+        QCOMPARE(TextRules::ShrunkToFit(16, [](int) { return true; }), 16);
+        QCOMPARE(TextRules::ShrunkToFit(16, [](int) { return false; }), TextRules::SmallestTextSize);
+    }
+
     void normalisedToComposedForm() {
         const QString decomposed = QStringLiteral("a\u0301");
         QCOMPARE(TextRules::Normalised(decomposed), QStringLiteral("á"));

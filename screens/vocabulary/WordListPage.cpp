@@ -269,7 +269,7 @@ bool WordListPage::wl0List_CellTextPaint(int index, Graphics& g, int row, int co
                                          int y) {
     // Black in every row, the selected one too.
     g.SetForeColor(Black);
-    g.DrawString(wl0List[index]->Cell(row, column), x, y);
+    g.DrawString(wl0List[index]->ShownCell(g, row, column), x, y);
     return true;
 }
 

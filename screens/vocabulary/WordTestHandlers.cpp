@@ -10,6 +10,7 @@
 #include "store/TextRules.h"
 
 #include <QLineEdit>
+#include <QToolTip>
 
 void WordTestPage::FocusField(int row) {
     QLineEdit* f = Field(row);
@@ -49,6 +50,10 @@ bool WordTestPage::wt0CanvasTest_MouseDown(int x, int y) {
     if (row < 0 || row >= WordTestRules::Questions()) return false;
     WordTestRules::RevealMarks(row, Typed(row));
     Field(row)->setText(TestData::Answer[row]);
+    // A prompt too long for its column shows whole beside the pointer.
+    const QString& prompt = TestData::EngTrans[row];
+    if (measures_.shownPrompts.value(row) != prompt)
+        QToolTip::showText(wt0CanvasTest->mapToGlobal(QPoint(x, y)), prompt, wt0CanvasTest);
     const int next = WordTestRules::NextField(row, WordTestRules::Questions());
     if (next >= 0) FocusField(next);
     wt0CanvasTest->update();

@@ -24,6 +24,12 @@ QString Widest(const QString& sample, const QStringList& texts, const Metrics& m
     return widest;
 }
 
+// A prompt as the English column shows it: whole, or elided to the column.
+QString ShownPrompt(const QString& prompt, const Measures& m, const Metrics& metrics) {
+    return TextRules::Elided(prompt, m.promptRoom,
+                             [&](const QString& text) { return metrics.width(text, m.calcFont); });
+}
+
 const QString HeadingLine = QStringLiteral("Type the answer in the 'Answer' column");
 
 }  // namespace
@@ -46,20 +52,36 @@ Measures Measure(const MeasureInputs& in) {
     m.englishSample = Widest(QStringLiteral("Test of English words"), in.prompts, mt, F);
     m.answerSample = Widest(QStringLiteral("Test of Spanish words"), in.answers, mt, F);
 
-    const int fitLimit = in.page.width() - m.pickerWidth - 20;
-    const QString fit = m.englishSample + m.answerSample + QStringLiteral("xxxxxx");
-    int size = F;
-    while (size > TextRules::SmallestTextSize && mt.width(fit, size) >= fitLimit) --size;
+    // Every column and the three gaps fit the page beside the picker.
+    const int room = in.page.width() - m.pickerWidth - 3 * LeastGap;
+    const auto columnsAt = [&](int size) {
+        const int score = std::max(mt.width(QStringLiteral(" Score "), size),
+                                   mt.width(QStringLiteral("0"), size) + in.markWidth + 6);
+        return std::array<int, 4>{mt.width(QStringLiteral(" Type "), size),
+                                  mt.width(m.englishSample + QStringLiteral("xx"), size),
+                                  mt.width(m.answerSample + QStringLiteral("xxxx"), size) + 4, score};
+    };
+    const auto total = [](const std::array<int, 4>& c) { return c[0] + c[1] + c[2] + c[3]; };
+    const int size = TextRules::ShrunkToFit(F, [&](int s) { return total(columnsAt(s)) <= room; });
     m.calcFont = size;
+    m.colWidths = columnsAt(size);
+    if (total(m.colWidths) > room) {
+        const int texts = std::max(0, room - m.colWidths[0] - m.colWidths[3]);
+        const int answer = std::min(m.colWidths[2], std::max(texts / 2, texts - m.colWidths[1]));
+        m.colWidths[1] = texts - answer;
+        m.colWidths[2] = answer;
+    }
+    m.promptRoom = m.colWidths[1] - mt.width(QStringLiteral("xx"), size);
+    for (const QString& prompt : in.prompts) m.shownPrompts << ShownPrompt(prompt, m, mt);
+    m.spacerWidth = total(m.colWidths);
+    m.field = QSize(std::max(0, m.colWidths[2] - 4), mt.height(size) + 1);
 
-    m.colWidths = {mt.width(QStringLiteral(" Type "), size),
-                   mt.width(m.englishSample + QStringLiteral("xx"), size),
-                   mt.width(m.answerSample + QStringLiteral("xxxx"), size) + 4,
-                   mt.width(QStringLiteral(" Score "), size)};
-    m.spacerWidth = m.colWidths[0] + m.colWidths[1] + m.colWidths[2] + m.colWidths[3];
-    m.field = QSize(m.colWidths[2] - 4, mt.height(size) + 1);
+    // "Fill all", "Check all" and "Print" stand side by side under the table.
+    const auto buttonAt = [&](int s) { return mt.width(QStringLiteral("Check all"), s) + 28; };
+    m.buttonFont = TextRules::ShrunkToFit(F, [&](int s) { return 3 * buttonAt(s) <= m.spacerWidth; });
+    m.button.setWidth(std::min(buttonAt(m.buttonFont), m.spacerWidth / 3));
 
-    m.sideGap = whole((in.page.width() - m.pickerWidth - m.spacerWidth) / 3.0);
+    m.sideGap = std::max(0, whole((in.page.width() - m.pickerWidth - m.spacerWidth) / 3.0));
     m.pickerLeft = m.sideGap;
     m.spacerLeft = m.pickerLeft + m.pickerWidth + m.sideGap;
     return m;
@@ -144,8 +166,21 @@ Print ComputePrint(const PrintInputs& in) {
         p.spanishWidth = std::max(p.spanishWidth, W(in.answers.value(k) + xxx));
     }
     p.answerWidth = in.pageWidth - p.typeWidth - p.englishWidth - p.spanishWidth - 4;
+    const int leastAnswer = W(QStringLiteral("xxxxxxxxxx"));
+    if (p.answerWidth < leastAnswer) {
+        p.answerWidth = leastAnswer;
+        const int rest = std::max(0, in.pageWidth - 4 - p.typeWidth - leastAnswer);
+        const int spanish = std::min(p.spanishWidth, std::max(rest / 2, rest - p.englishWidth));
+        p.englishWidth = rest - spanish;
+        p.spanishWidth = spanish;
+    }
     p.title = QPoint(whole((in.pageWidth - W(in.title)) / 2.0), whole(p.rowHeight * 3 / 2));
     return p;
+}
+
+QString ShownCell(const QString& text, int columnWidth, const Print& p, const Metrics& metrics) {
+    const auto width = [&](const QString& t) { return metrics.width(t, p.textSize); };
+    return TextRules::Elided(text, columnWidth - width(QStringLiteral("xx")), width);
 }
 
 }  // namespace WordTestLayout

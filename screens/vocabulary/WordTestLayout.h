@@ -17,6 +17,7 @@
 namespace WordTestLayout {
 
 inline constexpr int Rows = 20;       // rows of the table
+inline constexpr int LeastGap = 12;   // beside the picker and the table, each side
 
 // Measures of the program's font at a text size.
 struct Metrics {
@@ -31,6 +32,7 @@ struct MeasureInputs {
     Metrics metrics;
     QStringList prompts;  // the English prompts of the test's questions
     QStringList answers;  // their answers
+    int markWidth = 16;   // the tick and cross of the score column
 };
 
 struct Measures {
@@ -38,10 +40,13 @@ struct Measures {
     QSize rbCommon;                 // each of the three
     QSize button0;                  // "Start a new test"
     QSize button;                   // "Fill all", "Check all", "Print"
+    int buttonFont = 0;             // their text size: they fit side by side under the table
     int pickerWidth = 0;
     QString englishSample, answerSample;
     int calcFont = 0;               // the table's text size
     std::array<int, 4> colWidths{}; // Type, English, Answer, score
+    int promptRoom = 0;             // the widest prompt shown whole; longer ones are elided
+    QStringList shownPrompts;       // the prompts as the English column shows them
     int spacerWidth = 0;            // the table's width
     QSize field;                    // each answer field
     int sideGap = 0;
@@ -49,6 +54,10 @@ struct Measures {
     int spacerLeft = 0;             // the table's left edge
 };
 
+// The table always fits beside the picker with the three gaps at least
+// LeastGap: its text size comes down to the smallest one, and when even that
+// is not enough the English and Answer columns share what is left (each
+// keeping up to half of it) and the prompts are elided.
 Measures Measure(const MeasureInputs& in);
 
 // The table and the boxes, from the canvas height and what Measure gave.
@@ -90,6 +99,10 @@ struct PrintInputs {
     QStringList types, prompts, answers;  // of the test's questions
 };
 
+// The Answer column keeps at least the width of ten "x"; when the texts
+// leave less, the English and Spanish columns share the rest (each keeping up
+// to half of it) and a text wider than its column is elided.
+
 struct Print {
     double rowHeight = 0;
     int textSize = 0;
@@ -98,5 +111,8 @@ struct Print {
 };
 
 Print ComputePrint(const PrintInputs& in);
+
+// A cell's text as the worksheet prints it in a column `columnWidth` wide.
+QString ShownCell(const QString& text, int columnWidth, const Print& p, const Metrics& metrics);
 
 }  // namespace WordTestLayout

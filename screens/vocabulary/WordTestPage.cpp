@@ -4,6 +4,7 @@
 #include "screens/PageControls.h"
 #include "screens/vocabulary/WordTestRules.h"
 #include "shell/Canvas.h"
+#include "shell/Pictures.h"
 #include "shell/TextField.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <algorithm>
 
 WordTestPage::WordTestPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     wt0Canvas = AddCanvas("wt0Canvas", -1, this, {141, 107, 100, 100});
@@ -76,14 +78,19 @@ QString WordTestPage::Typed(int row) const {
     return f ? f->text() : QString();
 }
 
+WordTestLayout::Metrics WordTestPage::PageMetrics() {
+    return {[](const QString& text, int size) {
+                return QFontMetrics(PageControls::FontAt(size)).horizontalAdvance(text);
+            },
+            [](int size) { return QFontMetrics(PageControls::FontAt(size)).height(); }};
+}
+
 WordTestLayout::Measures WordTestPage::PageMeasures() const {
     WordTestLayout::MeasureInputs in;
     in.page = Main.Pages->size();
     in.mainFont = Preferences::MainFont;
-    in.metrics = {[](const QString& text, int size) {
-                      return QFontMetrics(PageControls::FontAt(size)).horizontalAdvance(text);
-                  },
-                  [](int size) { return QFontMetrics(PageControls::FontAt(size)).height(); }};
+    in.metrics = PageMetrics();
+    in.markWidth = std::max(PictureSize(CorrectSmall()).width(), PictureSize(WrongSmall()).width());
     for (int k = 0; k < WordTestRules::Questions(); ++k) {
         in.prompts << TestData::EngTrans[k];
         in.answers << TestData::Answer[k];
@@ -96,10 +103,7 @@ WordTestLayout::Grid WordTestPage::PageGrid() const {
     in.canvasHeight = wt0CanvasTest->height();
     in.headHeight = Main.HeadHeight;
     in.mainFont = Preferences::MainFont;
-    in.metrics = {[](const QString& text, int size) {
-                      return QFontMetrics(PageControls::FontAt(size)).horizontalAdvance(text);
-                  },
-                  [](int size) { return QFontMetrics(PageControls::FontAt(size)).height(); }};
+    in.metrics = PageMetrics();
     in.measures = measures_;
     return WordTestLayout::ComputeGrid(in);
 }
@@ -140,7 +144,7 @@ void WordTestPage::UpdateWTScreen(bool setChoices) {
     if (setChoices) PageControls::Choose(wt0rbCommon, Preferences::Common);
     ShowFilter(!custom);
     for (int i = 0; i < 4; ++i) {
-        SetControlFont(wt0bn[i], textSize);
+        SetControlFont(wt0bn[i], i == 0 ? textSize : m.buttonFont);
         wt0bn[i]->resize(i == 0 ? m.button0 : m.button);
     }
     for (int k = 0; k < WordTestLayout::Rows; ++k) {

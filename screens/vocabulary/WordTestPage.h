@@ -53,6 +53,8 @@ public:
     bool wt0CanvasTest_MouseDown(int x, int y);
     void wt0bn_Action(int index);
 
+    // The program's font as the page measures it.
+    static WordTestLayout::Metrics PageMetrics();
     // The geometry of the page and of the picker as they stand.
     WordTestLayout::Measures PageMeasures() const;
     WordTestLayout::Grid PageGrid() const;

@@ -16,6 +16,18 @@
 
 namespace {
 const QColor Black = Colors::Of(0x000000);
+
+// The font's measures in the drawing context itself.
+WordTestLayout::Metrics MetricsOf(Graphics& g) {
+    return {[&g](const QString& text, int size) {
+                g.SetTextSize(size);
+                return g.StringWidth(text);
+            },
+            [&g](int size) {
+                g.SetTextSize(size);
+                return g.TextHeight();
+            }};
+}
 }  // namespace
 
 void WordTestPage::wt0Canvas_Paint(Graphics& g) {
@@ -65,7 +77,7 @@ void WordTestPage::wt0CanvasTest_Paint(Graphics& g) {
     for (int k = 0; k < WordTestLayout::Rows; ++k) {
         const bool question = k < n;
         columns[0] << (question ? TestData::TypeStr[k] : QString());
-        columns[1] << (question ? TestData::EngTrans[k] : QString());
+        columns[1] << (question ? m.shownPrompts.value(k) : QString());
         columns[2] << (question ? QStringLiteral(" ") : QString());
         columns[3] << (question ? WordTestRules::ScoreCell(k, Typed(k)) : QString());
     }
@@ -88,14 +100,7 @@ void WordTestPage::DrawPrintedTest(Graphics& g, int pageWidth, int pageHeight) {
     in.pageWidth = pageWidth;
     in.pageHeight = pageHeight;
     // Measured in the printer's own drawing context.
-    in.metrics = {[&g](const QString& text, int size) {
-                      g.SetTextSize(size);
-                      return g.StringWidth(text);
-                  },
-                  [&g](int size) {
-                      g.SetTextSize(size);
-                      return g.TextHeight();
-                  }};
+    in.metrics = MetricsOf(g);
     in.title = WordTestRules::PrintTitle(Preferences::SelectedCategory,
                                          Preferences::SelectedSubCategory);
     const int n = WordTestRules::Questions();
@@ -111,9 +116,11 @@ void WordTestPage::DrawPrintedTest(Graphics& g, int pageWidth, int pageHeight) {
 
     Main.GridColors[0] = Colors::Of(0xCCCCCC);
     for (int k = 0; k < n; ++k) Main.GridColors[k + 1] = Colors::Of(Colors::ColorPlain);
-    const auto cells = [](const QString& heading, const QStringList& items) {
+    // A text wider than its column is elided.
+    const auto cells = [&](const QString& heading, const QStringList& items, int width) {
         QString text = heading + QLatin1Char('>');
-        for (const QString& item : items) text += item + QLatin1Char('>');
+        for (const QString& item : items)
+            text += WordTestLayout::ShownCell(item, width, p, in.metrics) + QLatin1Char('>');
         return text;
     };
     const QStringList blanks(n, QString());
@@ -123,11 +130,12 @@ void WordTestPage::DrawPrintedTest(Graphics& g, int pageWidth, int pageHeight) {
         QString cells;
         int left, width;
     } columns[4] = {
-        {cells(QStringLiteral("Type"), in.types), 0, p.typeWidth},
-        {cells(QStringLiteral("English"), in.prompts), p.typeWidth, p.englishWidth},
-        {cells(QStringLiteral("Answer"), blanks), p.typeWidth + p.englishWidth, p.answerWidth},
-        {cells(QStringLiteral("Spanish"), in.answers), p.typeWidth + p.englishWidth + p.answerWidth,
-         p.spanishWidth},
+        {cells(QStringLiteral("Type"), in.types, p.typeWidth), 0, p.typeWidth},
+        {cells(QStringLiteral("English"), in.prompts, p.englishWidth), p.typeWidth, p.englishWidth},
+        {cells(QStringLiteral("Answer"), blanks, p.answerWidth), p.typeWidth + p.englishWidth,
+         p.answerWidth},
+        {cells(QStringLiteral("Spanish"), in.answers, p.spanishWidth),
+         p.typeWidth + p.englishWidth + p.answerWidth, p.spanishWidth},
     };
     for (const auto& c : columns)
         Main.DrawAll(g, 0, 0, c.cells, Black, 1, n + 1, top, c.left, height, c.width);

@@ -7,7 +7,10 @@
 #include "generation/TestData.h"
 #include "screens/vocabulary/WordTestPage.h"
 #include "shell/Canvas.h"
+#include "shell/Graphics.h"
+#include "shell/Pictures.h"
 #include "shell/Printing.h"
+#include "shell/WindowLayout.h"
 #include "store/Preferences.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
@@ -17,6 +20,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using TestSupport::TestWindow;
@@ -83,6 +87,52 @@ void ChooseListOf(int n) {
     Preferences::SelectedCategory = 15;
     Preferences::AllSelected = true;
 }
+
+// Chooses a custom list of twenty phrases whose English and Spanish are
+// about `length` characters long (the prompts add the letter counts).
+void ChoosePhrasesOf(int length) {
+    const auto phrase = [length](QChar first, const QString& words) {
+        QString s = QString(first) + QLatin1Char(' ');
+        while (s.size() < length) s += words;
+        return TextRules::TrimBlanks(s.left(length));
+    };
+    Preferences::CustomListNames[0] = QStringLiteral("Phrases");
+    for (int k = 0; k < 20; ++k) {
+        const QChar first(QLatin1Char(char('a' + k)));
+        Preferences::CustomListStrs[0][k] =
+            phrase(first, QStringLiteral("to look for something important in the house at night ")) +
+            QStringLiteral(",m,") +
+            phrase(first, QStringLiteral("buscar algo importante en la casa por la noche ")) +
+            QStringLiteral(",,N");
+    }
+    Preferences::nCustomLists = 1;
+    Words::InitCustom();
+    Preferences::CustomListSelected = true;
+    Preferences::SelectedCategory = 15;
+    Preferences::AllSelected = true;
+}
+
+// Pixels of a tick's green in `area` of `image`.
+int GreenIn(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > c.red() + 40 && c.green() > c.blue()) ++n;
+        }
+    return n;
+}
+
+// The box of the dark pixels in `area`, empty when there are none.
+QRect InkIn(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QRect At(const QWidget* w, const QWidget* page) { return QRect(w->mapTo(page, QPoint()), w->size()); }
 
 }  // namespace
 
@@ -362,6 +412,176 @@ private slots:
         QTest::mouseClick(page->wt0bn[3], Qt::LeftButton);
         QCOMPARE(Field(w, 0)->text(), QStringLiteral("abc"));
         QCOMPARE(TestData::TotalScore[1], 0);
+    }
+
+    // Long phrases at every window size and text size: the table, its
+    // columns and every control lie inside the page, the gaps beside the
+    // picker and the table are never negative, the score column shows its
+    // ticks whole, and a prompt too long for its column is elided.
+    void longPhrasesFitThePage_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<int>("length");
+        for (const QSize size : {QSize(800, 578), QSize(1000, 678), QSize(1920, 1080)})
+            for (const int text : {8, 16, WindowLayout::LargestFont})
+                for (const int length : {5, 40, 120})
+                    QTest::addRow("%dx%d, size %d, %d characters", size.width(), size.height(), text,
+                                  length)
+                        << size << text << length;
+    }
+    void longPhrasesFitThePage() {
+        QFETCH(QSize, window);
+        QFETCH(int, textSize);
+        QFETCH(int, length);
+        TestWindow w({.size = window});
+        QVERIFY(w.ok());
+        ChoosePhrasesOf(length);
+        Preferences::MainFont = textSize;
+        w->UpdateHeadHeight();
+        openTest(w);
+        QCOMPARE(TestData::nWordsInTest, 20);
+        WordTestPage* page = w.page<WordTestPage>();
+        const QRect pageRect = page->rect();
+        QCOMPARE(pageRect.size(), w->Pages->size());
+        const auto m = page->PageMeasures();
+        const auto g = page->PageGrid();
+
+        // The gaps left of the picker, between it and the table, right of it.
+        QVERIFY(m.pickerLeft >= 0);
+        QVERIFY(m.spacerLeft - m.pickerLeft - m.pickerWidth >= 0);
+        QVERIFY(pageRect.width() - m.spacerLeft - m.spacerWidth >= 0);
+        // The boxes on the page, side by side; the columns in the test's box.
+        QVERIFY(pageRect.contains(g.categoryBox));
+        QVERIFY(pageRect.contains(g.testBox));
+        QVERIFY(!g.categoryBox.intersects(g.testBox));
+        for (int c = 0; c < 4; ++c) {
+            QVERIFY2(m.colWidths[c] > 0, qPrintable(QString::number(c)));
+            QVERIFY(g.testBox.contains(QRect(g.colLeft[c], g.T, m.colWidths[c], g.B)));
+        }
+        // Every control shown lies inside the page, each field in its row's
+        // Answer cell.
+        for (const QWidget* c : page->findChildren<QWidget*>())
+            if (c->isVisibleTo(page))
+                QVERIFY2(pageRect.contains(At(c, page)), qPrintable(c->objectName()));
+        for (int k = 0; k < 20; ++k)
+            QVERIFY(QRect(g.colLeft[2], int(g.rows[k]), m.colWidths[2], g.R + 1)
+                        .contains(At(Field(w, k), page)));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(g.testBox.contains(At(page->wt0bn[i], page)));
+        QVERIFY(g.categoryBox.contains(At(page->wt0bn[0], page)));
+
+        // Prompts show whole or elided, never wider than their column.
+        const auto metrics = WordTestPage::PageMetrics();
+        QCOMPARE(m.shownPrompts.size(), 20);
+        for (int k = 0; k < 20; ++k) {
+            const QString& shown = m.shownPrompts[k];
+            QVERIFY(metrics.width(shown, m.calcFont) <= m.colWidths[1]);
+            if (shown != TestData::EngTrans[k]) {
+                QVERIFY(shown.endsWith(QChar(0x2026)));
+                QVERIFY(TestData::EngTrans[k].startsWith(shown.chopped(1)));
+            }
+        }
+
+        // "Fill all": every row shows its answer with a tick, whole.
+        QTest::mouseClick(page->wt0bn[1], Qt::LeftButton);
+        QImage tick(PictureSize(CorrectSmall()), QImage::Format_ARGB32);
+        tick.fill(Qt::white);
+        {
+            QPainter painter(&tick);
+            Graphics(painter).DrawPicture(CorrectSmall(), 0, 0);
+        }
+        const int whole = GreenIn(tick, tick.rect());
+        QVERIFY(whole > 0);
+        const QImage shown = page->wt0CanvasTest->grab().toImage();
+        for (int k = 0; k < 20; ++k) {
+            const QRect cell(g.colLeft[3] + 1, int(g.rows[k]) + 1, m.colWidths[3] - 1, g.R - 1);
+            QCOMPARE(GreenIn(shown, cell), whole);
+        }
+    }
+
+    // A click on an elided prompt reveals the answer and shows the prompt whole.
+    void anElidedPromptShowsWholeOnReveal() {
+        TestWindow w({.size = QSize(800, 578)});
+        QVERIFY(w.ok());
+        ChoosePhrasesOf(120);
+        openTest(w);
+        WordTestPage* page = w.page<WordTestPage>();
+        const QString prompt = TestData::EngTrans[3];
+        QVERIFY(page->PageMeasures().shownPrompts[3] != prompt);
+        ClickEnglish(w, 3);
+        QCOMPARE(Field(w, 3)->text(), TestData::Answer[3]);
+        QTRY_COMPARE(QToolTip::text(), prompt);
+    }
+
+    // The worksheet of long phrases on pages of several shapes: the Answer
+    // column keeps room to write, no column is drawn over another (by the
+    // layout and by the heading row's lines), and each heading is drawn in
+    // its own cell.
+    void longPhrasesFitThePrintedPage_data() {
+        QTest::addColumn<QSize>("paper");
+        QTest::addColumn<int>("length");
+        for (const QSize size : {QSize(540, 720), QSize(595, 842), QSize(842, 595)})
+            for (const int length : {5, 40, 120})
+                QTest::addRow("%dx%d, %d characters", size.width(), size.height(), length)
+                    << size << length;
+    }
+    void longPhrasesFitThePrintedPage() {
+        QFETCH(QSize, paper);
+        QFETCH(int, length);
+        TestWindow w;
+        QVERIFY(w.ok());
+        ChoosePhrasesOf(length);
+        openTest(w);
+        WordTestPage* page = w.page<WordTestPage>();
+        QImage sheet;
+        Printing::SetHandler(Printing::ImageHandler(&sheet, paper.width(), paper.height()));
+        QTest::mouseClick(page->wt0bn[3], Qt::LeftButton);
+        QCOMPARE(sheet.size(), paper);
+
+        // The layout, measured as the printout measures it.
+        QImage scratch(paper, QImage::Format_ARGB32);
+        QPainter painter(&scratch);
+        Graphics g(painter);
+        WordTestLayout::PrintInputs in;
+        in.pageWidth = paper.width();
+        in.pageHeight = paper.height();
+        in.metrics = {[&g](const QString& text, int size) {
+                          g.SetTextSize(size);
+                          return g.StringWidth(text);
+                      },
+                      [&g](int size) {
+                          g.SetTextSize(size);
+                          return g.TextHeight();
+                      }};
+        for (int k = 0; k < 20; ++k) {
+            in.types << TestData::TypeStr[k];
+            in.prompts << TestData::EngTrans[k];
+            in.answers << TestData::Answer[k];
+        }
+        const auto p = WordTestLayout::ComputePrint(in);
+        QVERIFY(p.answerWidth >= in.metrics.width(QStringLiteral("xxxxxxxxxx"), p.textSize));
+        const QList<int> edges{0, p.typeWidth, p.typeWidth + p.englishWidth,
+                               p.typeWidth + p.englishWidth + p.answerWidth,
+                               p.typeWidth + p.englishWidth + p.answerWidth + p.spanishWidth};
+        for (int c = 0; c < 4; ++c) QVERIFY(edges[c + 1] - edges[c] > 2);
+        QVERIFY(edges[4] < paper.width());
+
+        // The heading row: a line at each edge, and in each cell its heading.
+        const int top = TextRules::ToInt(2 * p.rowHeight);
+        const int bottom = TextRules::ToInt(3 * p.rowHeight);
+        const int middle = (top + bottom) / 2;
+        for (const int x : edges) QVERIFY2(qGray(sheet.pixel(x, middle)) < 64, qPrintable(QString::number(x)));
+        const QString headings[4] = {QStringLiteral("Type"), QStringLiteral("English"),
+                                     QStringLiteral("Answer"), QStringLiteral("Spanish")};
+        g.SetTextSize(p.textSize);
+        const QFontMetrics fm(g.CurrentFont());
+        for (int c = 0; c < 4; ++c) {
+            const QRect cell(edges[c] + 1, top + 1, edges[c + 1] - edges[c] - 1, bottom - top - 1);
+            const QRect ink = InkIn(sheet, cell);
+            QVERIFY2(!ink.isEmpty(), qPrintable(headings[c]));
+            QVERIFY2(std::abs(ink.width() - fm.tightBoundingRect(headings[c]).width()) <= 2,
+                     qPrintable(headings[c]));
+        }
     }
 
     void returnInTheAnswerFields() {

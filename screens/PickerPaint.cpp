@@ -13,7 +13,10 @@ void DrawColumns(wndMain& main, Graphics& g, const std::vector<CategoryPicker::P
         for (int k = 0; k < cells[c].rows && k < int(main.GridColors.size()); ++k)
             main.GridColors[k] = Colors::Of(k == cells[c].selected ? Colors::ColorSelected
                                                                    : Colors::ColorPlain);
-        main.DrawAll(g, 0, 0, cells[c].cells, Colors::Of(0x000000), 1, column.rows,
+        // Names are drawn as they were typed, a leading "-" or "+" too.
+        QStringList names = cells[c].cells.split(QLatin1Char('>'));
+        for (QString& name : names) name = wndMain::AsWritten(name);
+        main.DrawAll(g, 0, 0, names.join(QLatin1Char('>')), Colors::Of(0x000000), 1, column.rows,
                      column.rect.y(), column.rect.x(), column.rect.height(), column.rect.width());
     }
 }

@@ -1,6 +1,7 @@
 // The three drawing routines the pages share: tables of equal cells, framed
 // boxes with a header band, and multi-line text panels.
 
+#include "generation/TestData.h"
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
 #include "shell/Pictures.h"
@@ -115,6 +116,12 @@ void wndMain::DrawAll(Graphics& g, int LeftAlign, int TextOffset, const QString&
                           : ToInt(cellLeft + g.StringWidth(QStringLiteral("X")));
         if (!item.isEmpty()) g.DrawString(item, x, baseline);
     }
+}
+
+QString wndMain::AsWritten(const QString& item) {
+    if (TestData::WordGames && (item.startsWith(QLatin1Char('+')) || item.startsWith(QLatin1Char('-'))))
+        return QLatin1Char('+') + item;
+    return item;
 }
 
 void wndMain::DrawBox(Graphics& g, int Left, int Top, int Width, int Height,

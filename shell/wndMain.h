@@ -205,6 +205,10 @@ public:
     void DrawAll(Graphics& g, int LeftAlign, int TextOffset, const QString& Cells,
                  const QColor& CellColor, int Columns, int Rows, int Top, int Left, int Height,
                  int Width);
+    // An item that DrawAll draws as it is written. While the word games are
+    // on, DrawAll reads a leading "+" or "-" as a word-game board's free or
+    // used mark; any other text that starts with one gets one more "+".
+    static QString AsWritten(const QString& item);
     void DrawBox(Graphics& g, int Left, int Top, int Width, int Height, const QColor& BorderColor,
                  const QColor& FillColor, const QString& Header, int HeaderHeight);
     void DrawMult(Graphics& g, bool Rounded, bool DarkText, const QString& TextLines,

@@ -1,8 +1,8 @@
 #include "screens/word_games/WordGameLayout.h"
 
-#include "generation/TestData.h"
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
+#include "shell/wndMain.h"
 #include "store/Preferences.h"
 #include "store/TextRules.h"
 
@@ -104,10 +104,6 @@ void DrawBand(Graphics& g, const Band& band, const QString& line1, const QString
     g.DrawString(line2, band.line2.x(), band.line2.y());
 }
 
-QString AnswerItem(const QString& text) {
-    if (TestData::WordGames && (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))))
-        return QLatin1Char('+') + text;
-    return text;
-}
+QString AnswerItem(const QString& text) { return wndMain::AsWritten(text); }
 
 }  // namespace WordGameLayout

@@ -4,7 +4,9 @@
 
 #include "RecordingGraphics.h"
 #include "TestSupport.h"
+#include "generation/TestData.h"
 #include "screens/Pages.h"
+#include "screens/puzzles/PuzzleSetupPage.h"
 #include "screens/vocabulary/WordListPage.h"
 #include "shell/Canvas.h"
 #include "shell/ListBox.h"
@@ -12,6 +14,7 @@
 #include "store/Words.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -267,6 +270,43 @@ private slots:
         // Under an empty list "All" changes nothing.
         QTest::mouseClick(page->wl0bn[0], Qt::LeftButton);
         QCOMPARE(page->wl0Text[1]->text(), QStringLiteral("Words learned : 10"));
+    }
+
+    // Custom lists named with a leading "-" or "+" show as typed, black when
+    // not chosen, in the word lists' picker after a visit to Word Games and
+    // in the word games' own setup picker.
+    void pickerNamesAsTyped_data() {
+        QTest::addColumn<bool>("setupPage");
+        QTest::newRow("word lists after word games") << false;
+        QTest::newRow("word games setup") << true;
+    }
+    void pickerNamesAsTyped() {
+        QFETCH(bool, setupPage);
+        TestWindow w({.customLists = QStringLiteral("two_lists.txt")});
+        QVERIFY(w.ok());
+        Preferences::CustomListNames[1] = QStringLiteral("-ar verbs");
+        Preferences::CustomListNames[2] = QStringLiteral("+ and -");
+        Preferences::CustomListStrs[2][0] = QStringLiteral("sun,m,sol,,N");
+        Preferences::nCustomLists = 3;
+        Words::InitCustom();
+        Preferences::CustomListSelected = true;
+        Preferences::SelectedCategory = 15;
+        Preferences::AllSelected = true;
+        w.clickTopButton(3);  // Word Games
+        QVERIFY(TestData::WordGames);
+        if (!setupPage) w.clickTopButton(0);
+        QVERIFY(TestData::WordGames);
+        QWidget* picker = setupPage ? static_cast<QWidget*>(w.page<PuzzleSetupPage>()->MainCanvas)
+                                    : w.page<WordListPage>()->wl0Canvas;
+        QImage image(picker->size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        RecordingGraphics g(painter);
+        if (setupPage)
+            w.page<PuzzleSetupPage>()->MainCanvas_Paint(g);
+        else
+            w.page<WordListPage>()->wl0Canvas_Paint(g);
+        QVERIFY(g.Wrote(QStringLiteral("-ar verbs"), QStringLiteral("000000")));
+        QVERIFY(g.Wrote(QStringLiteral("+ and -"), QStringLiteral("000000")));
     }
 
     void damagedSelectionListsNothingUntilAClick() {

@@ -64,7 +64,8 @@ private:
     void Changed(bool repaint);
 
     // Drawing (LetterGamesPaint.cpp).
-    void DrawWordRow(Graphics& g, const LetterGamesLayout::Geometry& geo, int k);
+    // The pool or code row is drawn at `poolSize`.
+    void DrawWordRow(Graphics& g, const LetterGamesLayout::Geometry& geo, int k, int poolSize);
     void DrawCodePanel(Graphics& g, const LetterGamesLayout::Geometry& geo);
     void RecordHits(const WordGameHits& hits);
 };

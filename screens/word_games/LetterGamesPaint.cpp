@@ -9,7 +9,10 @@
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
 #include "shell/wndMain.h"
+#include "store/Preferences.h"
 #include "store/TextRules.h"
+
+#include <algorithm>
 
 using namespace LetterBoard;
 using LetterGamesLayout::Geometry;
@@ -21,6 +24,14 @@ const QColor Black = Colors::Of(0x000000);
 const QColor White = Colors::Of(Colors::ColorPlain);
 
 QString Item(const QString& text) { return text + QLatin1Char('>'); }
+
+// The codes' numbers, 1 to nCodes.
+QStringList CodeNumbers() {
+    QStringList numbers;
+    for (int n = 1; n <= std::clamp(TestData::nCodes, 0, TestData::MaxCode); ++n)
+        numbers << QString::number(n);
+    return numbers;
+}
 
 // An answer cell's text: "=" and an empty cell are drawn empty.
 QString AnswerCellItem(const QString& cell) {
@@ -54,13 +65,21 @@ void LetterGamesPage::wg1Canvas_Paint(Graphics& g) {
                      r.left(), r.height(), r.width());
     }
 
-    for (int k = 0; k < Rows; ++k) DrawWordRow(g, geo, k);
+    // Codewords: the code numbers at a size that fits the code rows' cells.
+    int codeSize = Preferences::MainFont;
+    if (game == Codewords && geo.hits.nCols > 0) {
+        int rowH = geo.RowStrip(1, 1).height();
+        for (int k = 1; k < Rows; ++k) rowH = std::min(rowH, geo.RowStrip(2 * k + 1, 1).height());
+        codeSize = WordGameLayout::FitCellText(g, CodeNumbers(), geo.Pitch, rowH);
+        g.SetTextSize(Preferences::MainFont);
+    }
+    for (int k = 0; k < Rows; ++k) DrawWordRow(g, geo, k, codeSize);
     if (geo.hasPanel) DrawCodePanel(g, geo);
 
     WordGameLayout::DrawBand(g, geo.band, LetterGamesLayout::Line1(game), LetterGamesLayout::Line2(game));
 }
 
-void LetterGamesPage::DrawWordRow(Graphics& g, const Geometry& geo, int k) {
+void LetterGamesPage::DrawWordRow(Graphics& g, const Geometry& geo, int k, int poolSize) {
     const int game = Main.ThisWordGame;
     const bool select = game == SelectLetters;
     const bool word = RowHasWord(k);
@@ -105,8 +124,10 @@ void LetterGamesPage::DrawWordRow(Graphics& g, const Geometry& geo, int k) {
         Main.GridColors[j] = Colors::Of(color);
     }
     const QRect poolRow = geo.RowStrip(select ? Rows + k : 2 * k + 1, n);
+    g.SetTextSize(poolSize);
     Main.DrawAll(g, 0, 0, cells, select ? Black : White, n, 1, poolRow.top(), poolRow.left(),
                  poolRow.height(), poolRow.width());
+    g.SetTextSize(Preferences::MainFont);
 }
 
 void LetterGamesPage::DrawCodePanel(Graphics& g, const Geometry& geo) {
@@ -137,6 +158,7 @@ void LetterGamesPage::DrawCodePanel(Graphics& g, const Geometry& geo) {
         return Colors::ColorPlain;
     };
     cells.clear();
+    QStringList texts = CodeNumbers();
     int i = 0;
     for (int block = 0; block < 2; ++block) {
         const int first = block * rows + 1;
@@ -147,13 +169,17 @@ void LetterGamesPage::DrawCodePanel(Graphics& g, const Geometry& geo) {
         for (int n = first; n < first + rows; ++n, ++i) {
             const QString given = n <= codes ? TestData::Show4[n] : QString();
             cells += Item(given.isEmpty() ? Empty : given);
+            texts << given;
             Main.GridColors[i] = Colors::Of(letterColor(n));
         }
     }
     cells.chop(1);
     const QRect& legend = geo.legend;
+    if (rows > 0)
+        WordGameLayout::FitCellText(g, texts, legend.width() / 4.0, double(legend.height()) / rows);
     Main.DrawAll(g, 0, 0, cells, Black, 4, rows, legend.top(), legend.left(), legend.height(),
                  legend.width());
+    g.SetTextSize(Preferences::MainFont);
 
     g.SetForeColor(Black);
     for (int x : geo.ruleX) g.DrawLine(x, legend.top(), x, legend.top() + legend.height());

@@ -104,6 +104,18 @@ void DrawBand(Graphics& g, const Band& band, const QString& line1, const QString
     g.DrawString(line2, band.line2.x(), band.line2.y());
 }
 
+int FitCellText(Graphics& g, const QStringList& texts, double cellWidth, double cellHeight) {
+    const int size = TextRules::ShrunkToFit(Preferences::MainFont, [&](int s) {
+        g.SetTextSize(s);
+        if (g.TextHeight() > cellHeight) return false;
+        for (const QString& t : texts)
+            if (g.StringWidth(t) > cellWidth - 2) return false;
+        return true;
+    });
+    g.SetTextSize(size);
+    return size;
+}
+
 QString AnswerItem(const QString& text) { return wndMain::AsWritten(text); }
 
 }  // namespace WordGameLayout

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -83,6 +84,12 @@ void BeginPaint(Graphics& g, const QWidget* canvas, const QColor& background);
 
 // The instruction box with its two lines.
 void DrawBand(Graphics& g, const Band& band, const QString& line1, const QString& line2);
+
+// The largest text size, from the page's own down (the shrink-to-fit rule),
+// at which each of `texts` fits a DrawAll cell `cellWidth` x `cellHeight`: a
+// line of text no higher than the cell, no wider than the cell less a pixel
+// each side. Leaves g at that size.
+int FitCellText(Graphics& g, const QStringList& texts, double cellWidth, double cellHeight);
 
 // A word's text (an answer or an English prompt) as an item of DrawAll,
 // which reads a leading "+" or "-" as a free or used mark: a text that

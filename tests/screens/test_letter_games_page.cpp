@@ -10,7 +10,9 @@
 #include "screens/word_games/LetterGamesPage.h"
 #include "shell/Canvas.h"
 #include "shell/Colors.h"
+#include "shell/Graphics.h"
 #include "shell/wndMain.h"
+#include "store/Preferences.h"
 
 #include <QImage>
 #include <QPainter>
@@ -38,6 +40,22 @@ int Darkest(const QImage& image, const QRect& cell) {
             darkest = std::min(darkest, qGray(image.pixel(x, y)));
     return darkest;
 }
+
+// Records each text drawn with the box of its ink, measured in the font it
+// was drawn in.
+class InkGraphics : public Graphics {
+public:
+    using Graphics::Graphics;
+    struct Text {
+        QString text;
+        QRect ink;
+    };
+    QList<Text> texts;
+    void DrawString(const QString& text, int x, int y) override {
+        texts.append({text, QFontMetrics(CurrentFont()).tightBoundingRect(text).translated(x, y)});
+        Graphics::DrawString(text, x, y);
+    }
+};
 
 }  // namespace
 
@@ -161,6 +179,79 @@ private slots:
         QCOMPARE(Rgb(image, hyphen.topLeft() + QPoint(3, 3)), Colors::ColorPlain);
         QVERIFY(Darkest(image, hyphen) < 0x50);
         QVERIFY(g.hasPanel);
+    }
+
+    // Codewords with 33 codes at small and large text sizes: each code
+    // number, in the word rows and in the legend, is drawn inside its cell
+    // (so no Show English button below a code row covers it).
+    void codeNumbersFitTheirCells_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("textSize");
+        for (const QSize size : {QSize(800, 578), QSize(1000, 678)})
+            for (const int text : {8, 16, 20})
+                QTest::addRow("%dx%d, size %d", size.width(), size.height(), text) << size << text;
+    }
+    void codeNumbersFitTheirCells() {
+        QFETCH(QSize, window);
+        QFETCH(int, textSize);
+        window_ = std::make_unique<TestWindow>(TestSupport::WindowOptions{.size = window});
+        QVERIFY(window_->ok());
+        WordGameStart::Select(WordGameStart::CategoryWith(6));
+        QVERIFY(WordGameStart::Start(*window_, LetterBoard::Codewords));
+        page_ = window_->page<LetterGamesPage>();
+        Preferences::MainFont = textSize;
+        window_->main().UpdateHeadHeight();
+        page_->UpdateWG1Screen(false);
+
+        // Every code in use, the word rows showing two-digit codes.
+        TestData::nCodes = TestData::MaxCode;
+        for (int n = 1; n <= TestData::MaxCode; ++n) TestData::Show4[n] = QStringLiteral("m");
+        int rowNumbers = 0;
+        for (int k = 0; k < 6; ++k)
+            for (int j = 0; j < LetterBoard::RowCells(k); ++j, ++rowNumbers)
+                TestData::Show2[k][j] = QStringLiteral("+%1").arg(10 + (3 * k + j) % 24);
+
+        QImage image(page_->wg1Canvas->size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        InkGraphics g(painter);
+        page_->wg1Canvas_Paint(g);
+        const auto geo = page_->Layout();
+        QVERIFY(geo.hasPanel);
+
+        QList<QRectF> cells;
+        for (int k = 0; k < 6; ++k) {
+            const QRect row = geo.RowStrip(2 * k + 1, LetterBoard::RowCells(k));
+            for (int j = 0; j < LetterBoard::RowCells(k); ++j)
+                cells << QRectF(row.left() + j * geo.Pitch, row.top(), geo.Pitch, row.height());
+        }
+        const QRect& legend = geo.legend;
+        const double legendRow = double(legend.height()) / geo.LegendRows;
+        for (int c = 0; c < 4; c += 2)
+            for (int m = 0; m < geo.LegendRows; ++m)
+                cells << QRectF(legend.left() + c * legend.width() / 4.0, legend.top() + m * legendRow,
+                                legend.width() / 4.0, legendRow);
+
+        int numbers = 0;
+        for (const auto& t : g.texts) {
+            bool isNumber = false;
+            t.text.toInt(&isNumber);
+            if (!isNumber) continue;
+            ++numbers;
+            const QRectF ink = QRectF(t.ink);
+            const QString at = QStringLiteral("%1 at %2,%3 %4x%5")
+                                   .arg(t.text)
+                                   .arg(ink.left())
+                                   .arg(ink.top())
+                                   .arg(ink.width())
+                                   .arg(ink.height());
+            bool inside = false;
+            for (const QRectF& cell : cells)
+                if (cell.contains(ink.center()))
+                    inside = ink.left() > cell.left() && ink.right() <= cell.right() &&
+                             ink.top() > cell.top() && ink.bottom() <= cell.bottom();
+            QVERIFY2(inside, qPrintable(at));
+        }
+        QCOMPARE(numbers, rowNumbers + TestData::MaxCode);
     }
 
     // An English prompt that starts with "-" (a suffix) is drawn whole and

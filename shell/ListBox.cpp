@@ -1,6 +1,7 @@
 #include "shell/ListBox.h"
 
 #include "shell/Graphics.h"
+#include "store/TextRules.h"
 
 #include <QFontInfo>
 #include <QHeaderView>
@@ -36,13 +37,15 @@ public:
             g.FillRect(0, 0, r.width(), r.height());
         }
 
-        const QString text = index.data(Qt::DisplayRole).toString();
+        // A text too wide for its cell keeps its start, 3 pixels in.
+        const QString text = list_->ShownCell(g, row, column);
+        const bool fits = text == list_->Cell(row, column);
         const int align = list_->ColumnCentred(column)
                               ? int(Qt::AlignHCenter)
                               : index.data(Qt::TextAlignmentRole).toInt();
         int x = 3;
-        if (align & Qt::AlignHCenter) x = (r.width() - g.StringWidth(text)) / 2;
-        else if (align & Qt::AlignRight) x = r.width() - 3 - g.StringWidth(text);
+        if (fits && (align & Qt::AlignHCenter)) x = (r.width() - g.StringWidth(text)) / 2;
+        else if (fits && (align & Qt::AlignRight)) x = r.width() - 3 - g.StringWidth(text);
         const int y = (r.height() - g.TextHeight()) / 2 + g.TextAscent();
         if (!(list_->CellTextPaint && list_->CellTextPaint(g, row, column, x, y))) {
             const QPalette& pal = list_->palette();
@@ -101,6 +104,13 @@ void ListBox::SetTextSize(int pixels) {
 QString ListBox::Cell(int row, int column) const {
     const QTableWidgetItem* it = item(row, column);
     return it ? it->text() : QString();
+}
+
+QString ListBox::ShownCell(const Graphics& g, int row, int column) const {
+    const QString text = Cell(row, column);
+    const int width = columnWidth(column);
+    if (g.StringWidth(text) <= width) return text;
+    return TextRules::Elided(text, width - 6, [&g](const QString& t) { return g.StringWidth(t); });
 }
 
 void ListBox::SetCell(int row, int column, const QString& text) {

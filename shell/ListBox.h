@@ -42,6 +42,10 @@ public:
     QString Cell(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
 
+    // A cell's text as it is drawn in its column with g's font: whole, or,
+    // when too wide, its start followed by "…".
+    QString ShownCell(const Graphics& g, int row, int column) const;
+
     // A text kept with a cell and not shown, "" for a cell never tagged.
     QString CellTag(int row, int column) const;
     void SetCellTag(int row, int column, const QString& tag);

@@ -272,6 +272,30 @@ private slots:
         QCOMPARE(page->wl0Text[1]->text(), QStringLiteral("Words learned : 10"));
     }
 
+    // A long phrase keeps its start in its column and ends inside the cell.
+    void longEntriesKeepTheirStart() {
+        TestWindow w({.customLists = QStringLiteral("two_lists.txt")});
+        QVERIFY(w.ok());
+        Preferences::CustomListStrs[0][0] = QStringLiteral(
+            "to look for something important in the house at night,m,buscar algo importante en la casa por la noche,,N");
+        Words::InitCustom();
+        WordListPage* page = w.page<WordListPage>();
+        ClickRadio(page->wl0rbCustom[1]);
+        ListBox* list = page->wl0List[0];
+        QCOMPARE(list->Cell(0, 1), QStringLiteral("to look for something important in the house at night"));
+        const QImage image = list->viewport()->grab().toImage();
+        for (int column = 1; column <= 2; ++column) {
+            const QRect cell = list->visualRect(list->model()->index(0, column));
+            QRect ink;
+            for (int y = cell.top(); y < cell.bottom() - 1; ++y)
+                for (int x = cell.left(); x < cell.right() - 1; ++x)
+                    if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+            QVERIFY(ink.left() >= cell.left() + 3);
+            QVERIFY(ink.left() <= cell.left() + 5);
+            QVERIFY(ink.right() <= cell.right() - 3);
+        }
+    }
+
     // Custom lists named with a leading "-" or "+" show as typed, black when
     // not chosen, in the word lists' picker after a visit to Word Games and
     // in the word games' own setup picker.

@@ -203,6 +203,36 @@ private slots:
         QVERIFY(!texts.isEmpty());
     }
 
+    // A text too wide for its column keeps its start, 3 pixels in, and ends
+    // inside the cell; a short one stays centred.
+    void listTextTooWideIsElidedAtItsEnd() {
+        ListBox list(2);
+        list.resize(260, 120);
+        list.SetColumnWidths(QStringLiteral("120,100"));
+        list.SetColumnCentred(0, true);
+        list.setRowCount(2);
+        list.SetCell(0, 0, QStringLiteral("to look for something important in the house at night"));
+        list.SetCell(1, 0, QStringLiteral("sol"));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.viewport()->grab().toImage();
+        const auto ink = [&image](const QRect& cell) {
+            QRect box;
+            for (int y = cell.top(); y < cell.bottom() - 1; ++y)
+                for (int x = cell.left(); x < cell.right() - 1; ++x)
+                    if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect longCell = list.visualRect(list.model()->index(0, 0));
+        const QRect longInk = ink(longCell);
+        QVERIFY(longInk.left() >= longCell.left() + 3);
+        QVERIFY(longInk.left() <= longCell.left() + 5);
+        QVERIFY(longInk.right() <= longCell.right() - 3);
+        const QRect shortCell = list.visualRect(list.model()->index(1, 0));
+        const QRect shortInk = ink(shortCell);
+        QVERIFY(std::abs((shortInk.left() - shortCell.left()) - (shortCell.right() - shortInk.right())) <= 3);
+    }
+
     void formPagePlacesControlsInTheirParent() {
         wndMain window({});
         SamplePage page(window);

@@ -67,8 +67,10 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TextField::mousePressEvent(QMouseEvent* event) {
+    // Only the primary button reaches the handler; the others do what the
+    // field does with them (the right button's menu).
     const QPoint p = event->position().toPoint();
-    if (MouseDown && MouseDown(p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && MouseDown && MouseDown(p.x(), p.y())) {
         event->accept();
         return;
     }

@@ -18,7 +18,7 @@ public:
     // KeyDown and always work. TextChange runs on every change of the text,
     // also one made from code.
     std::function<bool(const QString& key)> KeyDown;
-    std::function<bool(int x, int y)> MouseDown;
+    std::function<bool(int x, int y)> MouseDown;  // the primary button only
     std::function<void()> TextChange;
     std::function<void()> GotFocus;
 

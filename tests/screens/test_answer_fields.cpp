@@ -9,6 +9,7 @@
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -105,6 +106,29 @@ private slots:
         (*window_)->SelectedWTRow = 7;
         QTest::keyClick(field(3), Qt::Key_Left);
         QCOMPARE(field(3)->cursorPosition(), 0);
+        QCOMPARE((*window_)->SelectedWTRow, 3);
+    }
+
+    // Only the primary button reaches the family's mouse handler; the right
+    // button's press leaves the row as it was (the field's own menu shows).
+    void otherButtonsRunNoHandler() {
+        auto* f = static_cast<TextField*>(field(3));
+        int calls = 0;
+        const auto handler = f->MouseDown;
+        f->MouseDown = [&](int x, int y) {
+            ++calls;
+            return handler(x, y);
+        };
+        (*window_)->SelectedWTRow = 7;
+        QWindow* window = (*window_)->windowHandle();
+        const QPoint at = f->mapTo(&window_->main(), f->rect().center());
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        QTest::mouseClick(window, Qt::MiddleButton, {}, at);
+        QCOMPARE(calls, 0);
+        QCOMPARE((*window_)->SelectedWTRow, 7);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QCOMPARE(calls, 1);
         QCOMPARE((*window_)->SelectedWTRow, 3);
     }
 

@@ -22,10 +22,28 @@ public:
     std::function<void()> TextChange;
     std::function<void()> GotFocus;
 
+    // The field's TextChange runs the accent composition. Each change of the
+    // text, with what the composition makes of it, is then one undo step, and
+    // Undo and Redo (keys and menu) step over the texts the composition would
+    // rewrite at once, such as a mark and its letter before they merged;
+    // TextChange runs once, on the text they stop at.
+    void SetComposing(bool on) { composing_ = on; }
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void StepHistory(bool redo);
+    bool composing_ = false;
+    bool holding_ = false;  // TextChange waits while Undo or Redo steps
 };
+
+// Rewrites the text of `field` to `text`, the caret at `caret`, through the
+// field's own editing (the changed stretch selected and replaced), so that
+// the field keeps its undo history; setText would clear it.
+void RewriteText(QLineEdit* field, const QString& text, int caret);

@@ -334,6 +334,29 @@ private slots:
         QCOMPARE(main().ThisScreen, int(ScreenCustomListEditor));
     }
 
+    // Undo in the cell editor and the name field takes back the last change
+    // together with what the composition made of it.
+    void undoTakesBackAComposedChange_data() {
+        QTest::addColumn<bool>("name");
+        QTest::newRow("cell editor") << false;
+        QTest::newRow("name field") << true;
+    }
+    void undoTakesBackAComposedChange() {
+        QFETCH(bool, name);
+        ListEditorPage* e = OpenEditor(*w_, Add);
+        TextField* f = name ? e->cl1edName : e->cl1Edit;
+        f->setFocus();
+        QTest::keyClicks(f, QStringLiteral("a'"));
+        QTest::keyClick(f, Qt::Key_O);
+        QCOMPARE(f->text(), QStringLiteral("a\u00F3"));
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("a'"));
+        if (!name) QCOMPARE(e->cl1List->Cell(0, 0), QStringLiteral("a'"));
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->text(), QStringLiteral("a\u00F3"));
+        if (!name) QCOMPARE(e->cl1List->Cell(0, 0), QStringLiteral("a\u00F3"));
+    }
+
     void resizingStartsTheEditorAfresh() {
         ListEditorPage* e = EditorWith(*w_, {"m|dog|perro|", "f|dog|perra|"});
         main().CheckDupMode = true;

@@ -1,5 +1,6 @@
 #include "shell/Canvas.h"
 #include "shell/Graphics.h"
+#include "shell/TextField.h"
 #include "shell/WindowLayout.h"
 #include "shell/wndMain.h"
 #include "store/AccentComposition.h"
@@ -59,7 +60,9 @@ QLineEdit* wndMain::AnswerField(int index) const {
 
 bool wndMain::AllEdit_KeyDown(int index, const QString& key) {
     // A refused key changes nothing at all.
-    if (!AccentComposition::AcceptsKey(key)) return true;
+    const Page* owner = PageAt(AnswerFieldPage(index));
+    if (!AccentComposition::AcceptsKey(key, owner ? owner->AnswerFieldCharacters(index) : QString()))
+        return true;
     if (IsTestField(index)) SelectedWTRow = index;
     if (key != QStringLiteral("\r")) return false;
     // Return belongs to the page; a field no longer shown (a board-game
@@ -71,17 +74,20 @@ bool wndMain::AllEdit_KeyDown(int index, const QString& key) {
     return true;
 }
 
+// The search text and the letter count keep what they are given.
+bool wndMain::AnswerFieldComposes(int index) {
+    return index != LetterCountField && index != SearchField;
+}
+
 void wndMain::AllEdit_TextChange(int index) {
     QLineEdit* field = AnswerField(index);
     if (!field) return;
-    // The search text and the letter count keep what they are given.
-    if (index != LetterCountField && index != SearchField) {
+    if (AnswerFieldComposes(index)) {
         const auto c = AccentComposition::Compose(field->text(), field->cursorPosition());
         if (c.Changed) {
             // Writing back runs this handler again, on the composed text,
             // which then does what follows.
-            field->setText(c.Text);
-            field->setCursorPosition(c.Caret);
+            RewriteText(field, c.Text, c.Caret);
             return;
         }
     }

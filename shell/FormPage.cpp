@@ -336,6 +336,7 @@ TextField* FormPage::AddAnswerField(int index, QRect rect, const TextFieldStyle&
     OnKeyDown(f, [this, index](const QString& key) { return Main.AllEdit_KeyDown(index, key); });
     OnTextChange(f, [this, index] { Main.AllEdit_TextChange(index); });
     OnMouseDown(f, [this, index](int x, int y) { return Main.AllEdit_MouseDown(index, x, y); });
+    f->SetComposing(wndMain::AnswerFieldComposes(index));
     StoreMember(Main.AllEdit, index, f);
     return f;
 }

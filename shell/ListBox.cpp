@@ -173,6 +173,11 @@ void ListBox::SetScrollPosition(int row) {
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
+    // Only the primary button clicks a row; the others do nothing here.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     const QPoint p = event->position().toPoint();
     if (MouseDown && MouseDown(p.x(), p.y())) {
         event->accept();
@@ -193,6 +198,21 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         }
     }
     QTableWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double-click is one click: its second press acts on nothing, also
+    // when a handler of the first press refilled the list so that another
+    // row now lies under the pointer.
+    event->accept();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {

@@ -69,7 +69,11 @@ public:
     static constexpr int ScrollBarWidth = 15;
 
 protected:
+    // Rows act on the primary button only, once per click; the second press
+    // of a double-click is not a click.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // A focused list without rows has no current row to show the focus:

@@ -94,6 +94,9 @@ public:
     virtual void AnswerFieldReturn(int index) {}
     // The text of answer field AllEdit(index) changed.
     virtual void AnswerFieldChanged(int index) {}
+    // The characters that answer field AllEdit(index) takes beyond the
+    // Spanish letters, the blank and the accent marks.
+    virtual QString AnswerFieldCharacters(int index) const { return {}; }
     // Spinner(index) stepped its setting (also when it stood at its bound
     // and did not change); the strip is repainted by the window.
     virtual void SpinnerStepped(int index) {}

@@ -1,15 +1,77 @@
 #include "shell/TextField.h"
 
 #include "shell/Canvas.h"
+#include "store/AccentComposition.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Qt's line edit starts a new undo step once the caret has moved.
+void EndUndoStep(QLineEdit* field) {
+    const int caret = field->cursorPosition();
+    if (field->text().isEmpty() || field->hasSelectedText()) return;
+    field->setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+    field->setCursorPosition(caret);
+}
+
+bool Settled(const QString& text) { return !AccentComposition::Compose(text, 0).Changed; }
+
+}  // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (holding_) return;
         if (TextChange) TextChange();
+        if (composing_) EndUndoStep(this);
     });
+}
+
+void RewriteText(QLineEdit* field, const QString& text, int caret) {
+    const QString now = field->text();
+    const qsizetype shorter = std::min(now.size(), text.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && now.at(prefix) == text.at(prefix)) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           now.at(now.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
+        ++suffix;
+    field->setSelection(int(prefix), int(now.size() - suffix - prefix));
+    field->insert(text.mid(prefix, text.size() - suffix - prefix));
+    if (field->text() == text) field->setCursorPosition(caret);
+}
+
+void TextField::StepHistory(bool redo) {
+    const QString before = text();
+    holding_ = true;
+    do {
+        if (redo ? !isRedoAvailable() : !isUndoAvailable()) break;
+        if (redo)
+            QLineEdit::redo();
+        else
+            QLineEdit::undo();
+    } while (composing_ && !Settled(text()));
+    holding_ = false;
+    if (text() != before && TextChange) TextChange();
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Undo and Redo, known by the line edit's own captions.
+    for (QAction* action : menu->actions()) {
+        const bool undo = action->text().startsWith(QLineEdit::tr("&Undo"));
+        if (!undo && !action->text().startsWith(QLineEdit::tr("&Redo"))) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, undo] { StepHistory(!undo); });
+    }
+    menu->popup(event->globalPos());
 }
 
 bool TextField::event(QEvent* event) {
@@ -36,6 +98,11 @@ bool IsEditingShortcut(const QKeyEvent* event) {
 }  // namespace
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        StepHistory(event->matches(QKeySequence::Redo));
+        event->accept();
+        return;
+    }
     if (IsEditingShortcut(event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -67,8 +134,10 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TextField::mousePressEvent(QMouseEvent* event) {
+    // Only the primary button reaches the handler; the others do what the
+    // field does with them (the right button's menu).
     const QPoint p = event->position().toPoint();
-    if (MouseDown && MouseDown(p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && MouseDown && MouseDown(p.x(), p.y())) {
         event->accept();
         return;
     }

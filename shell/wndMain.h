@@ -191,6 +191,8 @@ public:
     // gets the index of the member that raised the event.
     bool AllEdit_KeyDown(int index, const QString& key);
     void AllEdit_TextChange(int index);
+    // True for the answer fields whose text changes run the composition.
+    static bool AnswerFieldComposes(int index);
     bool AllEdit_MouseDown(int index, int x, int y);
     void SpinCanvas_Paint(int index, Graphics& g);
     void Spinner_Up(int index);

@@ -95,4 +95,23 @@ bool AcceptsKey(const QString& key, const QString& alsoAccepted) {
     return TextRules::IsAToZ(key);
 }
 
+QString AnswerForm(const QString& text) {
+    return TextRules::TrimBlanks(Compose(text, 0).Text);
+}
+
+bool SameAnswer(const QString& typed, const QString& stored) {
+    return TextRules::Equal(AnswerForm(typed), AnswerForm(stored));
+}
+
+QString AnswerCharacters(const QStringList& answers) {
+    QString out;
+    for (const QString& answer : answers) {
+        for (const QChar ch : answer) {
+            if (ch.unicode() < 32 || ch.unicode() == 127 || out.contains(ch)) continue;
+            if (!AcceptsKey(QString(ch))) out.append(ch);
+        }
+    }
+    return out;
+}
+
 }  // namespace AccentComposition

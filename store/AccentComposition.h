@@ -11,6 +11,7 @@
 // The key filter: the keys those fields accept.
 
 #include <QString>
+#include <QStringList>
 
 namespace AccentComposition {
 
@@ -35,5 +36,20 @@ Composed Compose(const QString& text, int caret);
 // digits, "-", up and down (30, 31), the keypad's Enter (3), Escape, a key
 // without text (""). `alsoAccepted` holds further characters one field takes.
 bool AcceptsKey(const QString& key, const QString& alsoAccepted = QString());
+
+// The form in which a typed answer meets a stored one: the text as the
+// composition pass leaves it when it is typed or pasted whole (marks merged,
+// a tab a blank, a run of blanks one blank), without blanks at either end.
+QString AnswerForm(const QString& text);
+
+// True when a typed answer gives a stored one: their answer forms are equal
+// by the text comparison (case ignored, accents not). The stored text is
+// compared as it is kept; it is never rewritten.
+bool SameAnswer(const QString& typed, const QString& stored);
+
+// The characters of `answers` that AcceptsKey refuses on its own, each once:
+// what an answer field must also take so that every one of them can be typed
+// (for `alsoAccepted`). Control characters are left out.
+QString AnswerCharacters(const QStringList& answers);
 
 }  // namespace AccentComposition

@@ -1,5 +1,6 @@
 #include "screens/board_game/BoardGame.h"
 
+#include "store/AccentComposition.h"
 #include "store/Preferences.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
@@ -220,8 +221,8 @@ bool ChooseOption(BoardGameState& game, int k) {
 
 bool Submit(BoardGameState& game, const QString& answer) {
     if (game.BGMode != BGModeQuestion || game.BGEndGame) return false;
-    const QString given = TextRules::TrimBlanks(answer);
-    const bool right = !given.isEmpty() && TextRules::Equal(given, TestData::Answer[0]);
+    const bool right = !TextRules::TrimBlanks(answer).isEmpty() &&
+                       AccentComposition::SameAnswer(answer, TestData::Answer[0]);
     if (right) {
         const int v = game.BoardVal[size_t(game.BGPosn[size_t(game.BGThisChoice)])];
         game.LastDoubled = TestData::DoublePoints;
@@ -235,6 +236,17 @@ bool Submit(BoardGameState& game, const QString& answer) {
     TestData::DoublePoints = false;
     CheckWin(game);
     return true;
+}
+
+QString AnswerCharacters(const BoardGameState& game) {
+    QStringList answers{TestData::Answer[0]};
+    for (const int cat : game.BoardCatIdx) {
+        const int first = Words::CategoryFirstWord(cat);
+        const int n = cat >= 0 && cat <= Words::MaxCategory ? Words::nInCategory[size_t(cat)] : 0;
+        for (int w = first; first >= 0 && w < first + n && w < Words::nWords; ++w)
+            answers << Words::Spanish[size_t(w)];
+    }
+    return AccentComposition::AnswerCharacters(answers);
 }
 
 bool Continue(BoardGameState& game) {

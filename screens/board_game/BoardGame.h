@@ -126,9 +126,15 @@ int PickQuestionWord(int cat, int value);
 // is drawn or a question asked. False when the option cannot be taken.
 bool ChooseOption(BoardGameState& game, int k);
 
-// Marks `answer` in state 2 (Submit, or Return in the answer field). False in
-// any other state.
+// Marks `answer` in state 2 (Submit, or Return in the answer field): right
+// when it gives the question's answer (AccentComposition::SameAnswer). False
+// in any other state.
 bool Submit(BoardGameState& game, const QString& answer);
+
+// The characters beyond the usual ones that the answer field takes: those of
+// the answers of the board's categories, so that every question's answer can
+// be typed and no question is told apart by what the field lets in.
+QString AnswerCharacters(const BoardGameState& game);
 
 // Continue in states 3 to 6 while no one has won: the same player rolls again
 // after a chance card, else the turn passes on; the computer player plays its

@@ -196,6 +196,10 @@ void BoardPlayPage::AnswerFieldReturn(int index) {
     if (index == 20) BGSubmit();
 }
 
+QString BoardPlayPage::AnswerFieldCharacters(int index) const {
+    return index == 20 ? BoardRules::AnswerCharacters(Game) : QString();
+}
+
 void BoardPlayPage::bg1bnContinue_Action() {
     if (!BoardRules::Continue(Game)) return;
     ShowState();

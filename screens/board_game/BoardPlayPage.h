@@ -26,6 +26,7 @@ public:
     QWidget* FocusControl(int screenNo) override;
     // Return in the answer field AllEdit(20) marks the answer.
     void AnswerFieldReturn(int index) override;
+    QString AnswerFieldCharacters(int index) const override;
 
     // The game shown on this page; the setup page's Start fills it.
     BoardGameState Game;

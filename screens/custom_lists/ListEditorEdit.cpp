@@ -90,10 +90,7 @@ void ListEditorPage::cl1Edit_TextChange() {
                                         Main.CustomCol);
     const AccentComposition::Composed composed = AccentComposition::Compose(kept.Text, kept.Caret);
     lastEditText_ = composed.Text;
-    if (composed.Text != now) {
-        cl1Edit->setText(composed.Text);
-        if (cl1Edit->text() == composed.Text) cl1Edit->setCursorPosition(composed.Caret);
-    }
+    if (composed.Text != now) RewriteText(cl1Edit, composed.Text, composed.Caret);
 
     if (!IsTextCell(Main.CustomRow, Main.CustomCol)) return;
     const QString cell = cl1Edit->text().toLower();
@@ -119,9 +116,6 @@ void ListEditorPage::cl1edName_TextChange() {
     const QString now = cl1edName->text();
     const FilteredText kept = FilterNameText(now, cl1edName->cursorPosition());
     const AccentComposition::Composed composed = AccentComposition::Compose(kept.Text, kept.Caret);
-    if (composed.Text != now) {
-        cl1edName->setText(composed.Text);
-        if (cl1edName->text() == composed.Text) cl1edName->setCursorPosition(composed.Caret);
-    }
+    if (composed.Text != now) RewriteText(cl1edName, composed.Text, composed.Caret);
     if (filling_ == 0) MarkChanged();
 }

@@ -54,6 +54,7 @@ ListEditorPage::ListEditorPage(wndMain& main, QWidget* parent) : FormPage(main, 
     OnKeyDown(cl1Edit, Bind(&ListEditorPage::cl1Edit_KeyDown));
     OnTextChange(cl1Edit, Bind(&ListEditorPage::cl1Edit_TextChange));
     OnGotFocus(cl1Edit, Bind(&ListEditorPage::cl1Edit_GotFocus));
+    cl1Edit->SetComposing(true);
     cl1Edit->hide();
 
     cl1lblName = AddLabel("cl1lblName", -1, this, {65, 495, 100, 20}, "List name   ");
@@ -64,6 +65,7 @@ ListEditorPage::ListEditorPage(wndMain& main, QWidget* parent) : FormPage(main, 
     OnGotFocus(cl1edName, Bind(&ListEditorPage::cl1edName_GotFocus));
     OnTextChange(cl1edName, Bind(&ListEditorPage::cl1edName_TextChange));
     OnKeyDown(cl1edName, Bind(&ListEditorPage::cl1edName_KeyDown));
+    cl1edName->SetComposing(true);
 
     cl1bnCancel =
         AddPushButton("cl1bnCancel", -1, this, {445, 487, 235, 20}, "Return without saving changes");

@@ -75,6 +75,8 @@ void WordTestPage::AnswerFieldChanged(int index) {
     if (!TestData::AnsShow[0][index]) Field(index)->setToolTip(Field(index)->text());
 }
 
+QString WordTestPage::AnswerFieldCharacters(int) const { return WordTestRules::AnswerCharacters(); }
+
 void WordTestPage::PrintWordTest() {
     Printing::PrintOnePage([this](Graphics& g, int pageWidth, int pageHeight) {
         DrawPrintedTest(g, pageWidth, pageHeight);

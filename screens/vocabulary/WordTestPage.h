@@ -35,6 +35,7 @@ public:
     // keeps the field's tooltip.
     void AnswerFieldReturn(int index) override;
     void AnswerFieldChanged(int index) override;
+    QString AnswerFieldCharacters(int index) const override;
 
     Canvas* wt0Canvas = nullptr;
     std::vector<QRadioButton*> wt0rbCustom;   // 0 fixed categories, 1 custom lists

@@ -1,6 +1,7 @@
 #include "screens/vocabulary/WordTestRules.h"
 
 #include "generation/TestData.h"
+#include "store/AccentComposition.h"
 #include "store/TextRules.h"
 #include "store/Words.h"
 
@@ -17,7 +18,7 @@ int Questions() { return std::clamp(TestData::nWordsInTest, 0, MaxQuestions); }
 
 bool MarkRow(int row, const QString& typed) {
     if (!IsRow(row) || TestData::Score[row] != -1) return false;
-    if (TextRules::Equal(TextRules::TrimBlanks(typed), TestData::Answer[row])) {
+    if (AccentComposition::SameAnswer(typed, TestData::Answer[row])) {
         TestData::Score[row] = 1;
         TestData::TotalScore[0] += 1;
     } else {
@@ -25,6 +26,12 @@ bool MarkRow(int row, const QString& typed) {
     }
     TestData::TotalScore[1] += 1;
     return true;
+}
+
+QString AnswerCharacters() {
+    QStringList answers;
+    for (int k = 0; k < Questions(); ++k) answers << TestData::Answer[k];
+    return AccentComposition::AnswerCharacters(answers);
 }
 
 void CheckAll(const FieldText& typed) {
@@ -61,7 +68,7 @@ QString ScoreHeader() {
 
 QString ScoreCell(int row, const QString& typed) {
     if (!IsRow(row) || TestData::Score[row] == -1) return QStringLiteral(" ");
-    const bool right = TextRules::Equal(TextRules::TrimBlanks(typed), TestData::Answer[row]);
+    const bool right = AccentComposition::SameAnswer(typed, TestData::Answer[row]);
     return QString::number(TestData::Score[row]) + (right ? QStringLiteral("**") : QStringLiteral("##"));
 }
 

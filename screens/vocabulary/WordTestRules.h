@@ -21,10 +21,14 @@ using FieldText = std::function<QString(int row)>;
 int Questions();
 
 // The marking rule, for a row not yet marked: right when the typed text
-// without its leading and trailing blanks equals the answer by the text
-// comparison, else wrong; either way one more row is marked. A row already
-// marked keeps its mark. True when it marked the row.
+// gives the answer (AccentComposition::SameAnswer: blanks at either end and
+// runs of blanks do not count), else wrong; either way one more row is
+// marked. A row already marked keeps its mark. True when it marked the row.
 bool MarkRow(int row, const QString& typed);
+
+// The characters beyond the usual ones that the answer fields take: those
+// of the current test's answers, so that each answer can be typed.
+QString AnswerCharacters();
 
 // "Check all": the marking rule for every unmarked row whose field holds
 // more than blanks.
@@ -43,7 +47,7 @@ void ClearCounters();
 
 // The score column: the header "right/marked" and the cell of row k: " "
 // for an unmarked row, else its mark with "**" (a tick) while the field
-// holds the answer, "##" (a cross) while it does not.
+// gives the answer, "##" (a cross) while it does not.
 QString ScoreHeader();
 QString ScoreCell(int row, const QString& typed);
 

@@ -9,9 +9,12 @@
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QtTest>
 #include <memory>
@@ -108,6 +111,29 @@ private slots:
         QCOMPARE((*window_)->SelectedWTRow, 3);
     }
 
+    // Only the primary button reaches the family's mouse handler; the right
+    // button's press leaves the row as it was (the field's own menu shows).
+    void otherButtonsRunNoHandler() {
+        auto* f = static_cast<TextField*>(field(3));
+        int calls = 0;
+        const auto handler = f->MouseDown;
+        f->MouseDown = [&](int x, int y) {
+            ++calls;
+            return handler(x, y);
+        };
+        (*window_)->SelectedWTRow = 7;
+        QWindow* window = (*window_)->windowHandle();
+        const QPoint at = f->mapTo(&window_->main(), f->rect().center());
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        QTest::mouseClick(window, Qt::MiddleButton, {}, at);
+        QCOMPARE(calls, 0);
+        QCOMPARE((*window_)->SelectedWTRow, 7);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QCOMPARE(calls, 1);
+        QCOMPARE((*window_)->SelectedWTRow, 3);
+    }
+
     void typingComposes() {
         QLineEdit* f = field(0);
         QTest::keyClicks(f, QStringLiteral("x'a"));
@@ -115,6 +141,49 @@ private slots:
         QCOMPARE(f->cursorPosition(), 2);
         QTest::keyClicks(f, QStringLiteral("  \"u"));
         QCOMPARE(f->text(), QStringLiteral("x\u00E1 \u00FC"));
+    }
+
+    // Undo takes back the user's last change together with what the
+    // composition made of it, and the handlers see the text it stops at;
+    // Redo brings both back.
+    void undoTakesBackAComposedChange() {
+        QLineEdit* f = field(0);
+        QTest::keyClicks(f, QStringLiteral("la a'"));
+        QTest::keyClick(f, Qt::Key_O);
+        QCOMPARE(f->text(), QStringLiteral("la a\u00F3"));
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("la a'"));
+        QCOMPARE(f->cursorPosition(), 5);
+        QCOMPARE(f->toolTip(), QStringLiteral("la a'"));
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("la a"));
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->text(), QStringLiteral("la a\u00F3"));
+        QCOMPARE(f->toolTip(), f->text());
+        // The same from the field's menu.
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, f->rect().center(),
+                                    f->mapToGlobal(f->rect().center()));
+        QCoreApplication::sendEvent(f, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* undo = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QStringLiteral("&Undo"))) undo = a;
+        QVERIFY(undo);
+        undo->trigger();
+        menu->close();
+        QCOMPARE(f->text(), QStringLiteral("la a'"));
+
+        // The board game's answer: its letter count follows.
+        showPage(PageBoardPlay);
+        QTest::keyClicks(field(20), QStringLiteral("ca'n"));
+        QCOMPARE(field(21)->text(), QStringLiteral("(3)"));
+        QTest::keyClick(field(20), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field(20)->text(), QStringLiteral("ca'"));
+        QCOMPARE(field(21)->text(), QStringLiteral("(3)"));
+        QTest::keyClick(field(20), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field(21)->text(), QStringLiteral("(2)"));
     }
 
     void deadKeyInsertsNothing() {

@@ -9,6 +9,7 @@
 #include "shell/Canvas.h"
 #include "shell/TextField.h"
 #include "shell/UpDownArrows.h"
+#include "store/AccentComposition.h"
 #include "store/Words.h"
 
 #include <QCheckBox>
@@ -596,6 +597,43 @@ private slots:
             const QStringList written = PaintTexts(play_);
             QCOMPARE(written.mid(written.size() - texts.size()), texts);
         }
+    }
+
+    // Every answer a list can hold is typed into the answer field and
+    // submitted right; a wrong one stays wrong.
+    void everyStoredAnswerCanBeTyped_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("two blanks") << "perro  grande" << "perro  grande" << true;
+        QTest::newRow("blanks around") << " perro grande " << "perro grande" << true;
+        QTest::newRow("dot") << "sr." << "sr." << true;
+        QTest::newRow("slash") << "a/b" << "a/b" << true;
+        QTest::newRow("digit") << "3 en raya" << "3 en raya " << true;
+        QTest::newRow("question marks, composed")
+            << QStringLiteral("\u00BFqu\u00E9?") << QStringLiteral("\u00BFqu'e?") << true;
+        QTest::newRow("wrong") << "sr." << "se\u00F1or" << false;
+        QTest::newRow("wrong digit") << "3 en raya" << "33 en raya" << false;
+    }
+    void everyStoredAnswerCanBeTyped() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        startGame();
+        game().BGPosn = {12, 12};
+        game().BGThisChoice = 0;
+        game().BGPlayerPosn[0] = 12;
+        game().BGMode = BGModeQuestion;
+        TestData::Answer[0] = stored;
+        TestData::DoublePoints = false;
+        play_->UpdateBG1Screen();
+        QLineEdit* field = window_->main().AllEdit[20];
+        field->setFocus();
+        Type(field, typed);
+        QCOMPARE(AccentComposition::AnswerForm(field->text()), AccentComposition::AnswerForm(typed));
+        QTest::keyClick(field, Qt::Key_Return);  // BGSubmit
+        QCOMPARE(game().BGMode, right ? int(BGModeRight) : int(BGModeWrong));
+        QCOMPARE(TestData::Score[0], right ? game().BoardVal[12] : 0);
     }
 
     void winnerBox() {

@@ -189,6 +189,49 @@ private slots:
         QCOMPARE(e->cl1bnSave->isEnabled(), saveOn);
     }
 
+    // The right and middle buttons neither delete, add nor open a row.
+    void otherButtonsRunNoHandler_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("where");  // delete / band
+        QTest::newRow("right click on Delete") << int(Qt::RightButton) << "delete";
+        QTest::newRow("middle click on Delete") << int(Qt::MiddleButton) << "delete";
+        QTest::newRow("right click on the band") << int(Qt::RightButton) << "band";
+    }
+    void otherButtonsRunNoHandler() {
+        QFETCH(int, button);
+        QFETCH(QString, where);
+        const QStringList two{"m|dog|perro|", "f|cat|gata|"};
+        ListEditorPage* e = EditorWith(*w_, two);
+        ListBox* grid = e->cl1List;
+        int calls = 0;
+        const auto mouseDown = grid->MouseDown;
+        grid->MouseDown = [&](int x, int y) { ++calls; return mouseDown(x, y); };
+        const auto cellClick = grid->CellClick;
+        grid->CellClick = [&](int r, int c, int x, int y) {
+            ++calls;
+            return cellClick && cellClick(r, c, x, y);
+        };
+        const int row = main().CustomRow;
+        const int column = main().CustomCol;
+        const bool open = e->CellEditorOpen();
+
+        const QPoint p = where == "delete" ? CellPoint(grid, 0, 4) : BandPoint(grid, 1);
+        QTest::mouseClick(main().windowHandle(), Qt::MouseButton(button), {},
+                          grid->viewport()->mapTo(&main(), p));
+
+        QCOMPARE(calls, 0);
+        QCOMPARE(GridTexts(e), two);
+        QCOMPARE(main().CustomRow, row);
+        QCOMPARE(main().CustomCol, column);
+        QCOMPARE(e->CellEditorOpen(), open);
+        QVERIFY(!e->cl1bnSave->isEnabled());
+        // The primary button still deletes.
+        QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {},
+                          grid->viewport()->mapTo(&main(), CellPoint(grid, 0, 4)));
+        QCOMPARE(calls, 1);
+        QCOMPARE(GridTexts(e).size(), 1);
+    }
+
     void deletingTheOnlyRowThenAddingOneBack() {
         ListEditorPage* e = EditorWith(*w_, {"m|dog|perro|"});
         ClickGrid(e->cl1List, CellPoint(e->cl1List, 0, 4));
@@ -289,6 +332,29 @@ private slots:
         QCOMPARE(w_->log.shown, OnlyMessage(Refusal, RefusalWhy));
         QVERIFY(!main().close());
         QCOMPARE(main().ThisScreen, int(ScreenCustomListEditor));
+    }
+
+    // Undo in the cell editor and the name field takes back the last change
+    // together with what the composition made of it.
+    void undoTakesBackAComposedChange_data() {
+        QTest::addColumn<bool>("name");
+        QTest::newRow("cell editor") << false;
+        QTest::newRow("name field") << true;
+    }
+    void undoTakesBackAComposedChange() {
+        QFETCH(bool, name);
+        ListEditorPage* e = OpenEditor(*w_, Add);
+        TextField* f = name ? e->cl1edName : e->cl1Edit;
+        f->setFocus();
+        QTest::keyClicks(f, QStringLiteral("a'"));
+        QTest::keyClick(f, Qt::Key_O);
+        QCOMPARE(f->text(), QStringLiteral("a\u00F3"));
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("a'"));
+        if (!name) QCOMPARE(e->cl1List->Cell(0, 0), QStringLiteral("a'"));
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->text(), QStringLiteral("a\u00F3"));
+        if (!name) QCOMPARE(e->cl1List->Cell(0, 0), QStringLiteral("a\u00F3"));
     }
 
     void resizingStartsTheEditorAfresh() {

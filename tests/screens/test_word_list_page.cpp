@@ -52,6 +52,19 @@ void ClickListCell(ListBox* list, int row, int column) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
+// A click or a double-click on cell (row, column) of a list, sent to the
+// window as the window system sends it: the second press of a double-click
+// reaches the list as a double-click event.
+void PressOnListCell(TestWindow& w, ListBox* list, int row, int column, Qt::MouseButton button,
+                     bool twice) {
+    const QRect cell = list->visualRect(list->model()->index(row, column));
+    const QPoint at = list->viewport()->mapTo(&w.main(), cell.center());
+    if (twice)
+        QTest::mouseDClick(w->windowHandle(), button, {}, at);
+    else
+        QTest::mouseClick(w->windowHandle(), button, {}, at);
+}
+
 void ClickRadio(QAbstractButton* b) {
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
@@ -174,6 +187,49 @@ private slots:
         QCOMPARE(page->wl0List[0]->rowCount(), 15);
         QVERIFY(page->wl0List[1]->rowCount() == 0);
         for (int k = 0; k < 15; ++k) QVERIFY(!Words::Learned[k]);
+    }
+
+    // One word per click of the primary button on an arrow, also when the
+    // word below slides up under the pointer before the second press of a
+    // double-click; the other buttons move nothing.
+    void arrowMovesOneWordPerClick_data() {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<int>("moved");
+        QTest::newRow("to learn: double-click") << 0 << int(Qt::LeftButton) << true << 1;
+        QTest::newRow("learned: double-click") << 1 << int(Qt::LeftButton) << true << 1;
+        QTest::newRow("to learn: right click") << 0 << int(Qt::RightButton) << false << 0;
+        QTest::newRow("learned: right click") << 1 << int(Qt::RightButton) << false << 0;
+        QTest::newRow("to learn: middle click") << 0 << int(Qt::MiddleButton) << false << 0;
+        QTest::newRow("learned: right double-click") << 1 << int(Qt::RightButton) << true << 0;
+    }
+    void arrowMovesOneWordPerClick() {
+        QFETCH(int, list);
+        QFETCH(int, button);
+        QFETCH(bool, twice);
+        QFETCH(int, moved);
+        TestWindow w;
+        QVERIFY(w.ok());
+        WordListPage* page = w.page<WordListPage>();
+        if (list == 1) QTest::mouseClick(page->wl0bn[0], Qt::LeftButton);  // all learned
+        ListBox* from = page->wl0List[list];
+        ListBox* to = page->wl0List[1 - list];
+        const int fromRows = from->rowCount();
+        const int toRows = to->rowCount();
+        QCOMPARE(fromRows, 15);
+        const int first = from->CellTag(0, 0).toInt();
+        const int second = from->CellTag(1, 0).toInt();
+
+        PressOnListCell(w, from, 0, list == 0 ? 3 : 0, Qt::MouseButton(button), twice);
+
+        QCOMPARE(from->rowCount(), fromRows - moved);
+        QCOMPARE(to->rowCount(), toRows + moved);
+        QCOMPARE(Words::Learned[first], (list == 0) == (moved == 1));
+        QCOMPARE(Words::Learned[second], list == 1);
+        int learned = 0;
+        for (int k = 0; k < 15; ++k) learned += Words::Learned[k];
+        QCOMPARE(learned, page->wl0List[1]->rowCount());
     }
 
     void pickerClicksOfThePage_data() {

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "generation/TestData.h"
 #include "screens/vocabulary/WordTestPage.h"
+#include "screens/vocabulary/WordTestRules.h"
 #include "shell/Canvas.h"
 #include "shell/Graphics.h"
 #include "shell/Pictures.h"
@@ -77,10 +78,12 @@ void ClickEnglish(TestWindow& w, int k) {
     QTest::mouseClick(table, Qt::LeftButton, {}, EnglishCell(w.main(), k));
 }
 
-// Chooses a custom list of `n` words "w0".."w<n-1>" (Spanish "p0"...).
-void ChooseListOf(int n) {
+// Chooses a custom list of the words "w0", "w1"... whose Spanish entries
+// are `spanish` as they stand.
+void ChooseList(const QStringList& spanish) {
     Preferences::CustomListNames[0] = QStringLiteral("List");
-    for (int k = 0; k < n; ++k) Preferences::CustomListStrs[0][k] = QStringLiteral("w%1,m,p%1,,N").arg(k);
+    for (int k = 0; k < spanish.size(); ++k)
+        Preferences::CustomListStrs[0][k] = QStringLiteral("w%1,m,%2,,N").arg(k).arg(spanish[k]);
     Preferences::nCustomLists = 1;
     Words::InitCustom();
     Preferences::CustomListSelected = true;
@@ -133,6 +136,18 @@ QRect InkIn(const QImage& image, const QRect& area) {
 }
 
 QRect At(const QWidget* w, const QWidget* page) { return QRect(w->mapTo(page, QPoint()), w->size()); }
+
+// Chooses a custom list of `n` words "w0".."w<n-1>" (Spanish "p0"...).
+void ChooseListOf(int n) {
+    QStringList spanish;
+    for (int k = 0; k < n; ++k) spanish << QStringLiteral("p%1").arg(k);
+    ChooseList(spanish);
+}
+
+// Spanish entries that a list read from a file can hold.
+const QStringList OddAnswers{QStringLiteral("perro  grande"), QStringLiteral(" perro grande "),
+                             QStringLiteral("sr."),           QStringLiteral("a/b"),
+                             QStringLiteral("3 en raya"),     QStringLiteral("\u00BFqu\u00E9?")};
 
 }  // namespace
 
@@ -632,6 +647,62 @@ private slots:
         // A click in a field chooses its row.
         QTest::mouseClick(Field(w, 9), Qt::LeftButton);
         QCOMPARE(w->SelectedWTRow, 9);
+    }
+
+    // Every answer a list holds can be typed and is marked right: blanks at
+    // either end and runs of blanks do not count, and the fields take the
+    // characters of the test's answers; a wrong answer stays wrong.
+    void everyStoredAnswerCanBeTyped_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("checkAll");
+        QTest::addColumn<int>("score");
+        QTest::newRow("two blanks") << "perro  grande" << "perro  grande" << "perro grande" << false << 1;
+        QTest::newRow("blanks around") << " perro grande " << "perro grande " << "perro grande " << true
+                                       << 1;
+        QTest::newRow("dot") << "sr." << "sr." << "sr." << false << 1;
+        QTest::newRow("slash") << "a/b" << "a/b" << "a/b" << true << 1;
+        QTest::newRow("digit") << "3 en raya" << "3 en raya" << "3 en raya" << false << 1;
+        QTest::newRow("question marks, composed")
+            << QStringLiteral("\u00BFqu\u00E9?") << QStringLiteral("\u00BFqu'e?")
+            << QStringLiteral("\u00BFqu\u00E9?") << true << 1;
+        QTest::newRow("wrong") << "sr." << "sra." << "sra." << false << 0;
+        QTest::newRow("a key no answer holds is refused") << "a/b" << "a/b!" << "a/b" << false << 1;
+        QTest::newRow("wrong by Check all") << "3 en raya" << "3 en rayas" << "3 en rayas" << true << 0;
+    }
+    void everyStoredAnswerCanBeTyped() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, checkAll);
+        QFETCH(int, score);
+        TestWindow w;
+        QVERIFY(w.ok());
+        ChooseList(OddAnswers);
+        openTest(w);
+        QCOMPARE(TestData::nWordsInTest, int(OddAnswers.size()));
+        int row = 0;
+        while (row < TestData::nWordsInTest && TestData::Answer[row] != stored) ++row;
+        QVERIFY(row < TestData::nWordsInTest);
+
+        QLineEdit* f = Field(w, row);
+        f->setFocus();
+        Type(f, typed);
+        QCOMPARE(f->text(), shown);
+        WordTestPage* page = w.page<WordTestPage>();
+        if (checkAll)
+            QTest::mouseClick(page->wt0bn[2], Qt::LeftButton);
+        else
+            QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(TestData::Score[row], score);
+        QCOMPARE(TestData::TotalScore[0], score);
+        QCOMPARE(TestData::TotalScore[1], 1);
+
+        // "Fill all" shows the answer as the field takes it, with a tick.
+        QTest::mouseClick(page->wt0bn[1], Qt::LeftButton);
+        QCOMPARE(TestData::Score[row], score);
+        QCOMPARE(WordTestRules::ScoreCell(row, f->text()), QString::number(score) + QStringLiteral("**"));
     }
 
     void returnInTheLastOfSevenQuestions() {

@@ -199,6 +199,39 @@ private slots:
         QVERIFY(!AcceptsKey("-", "/."));
         QVERIFY(AcceptsKey("a", "/."));
     }
+
+    // A typed answer meets a stored one as the field would hold it typed:
+    // blanks at either end and runs of blanks do not count, marks merge, case
+    // does not count, accents do.
+    void sameAnswer_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("two blanks stored") << "perro grande" << "perro  grande" << true;
+        QTest::newRow("blanks around stored") << "perro grande" << " perro grande " << true;
+        QTest::newRow("blanks around typed") << "  perro grande " << "perro grande" << true;
+        QTest::newRow("tab stored") << "perro grande" << "perro\tgrande" << true;
+        QTest::newRow("case") << "Sr." << "sr." << true;
+        QTest::newRow("mark stored") << QStringLiteral("l\u00E1") << "l'a" << true;
+        QTest::newRow("accent counts") << "esta" << QStringLiteral("est\u00E1") << false;
+        QTest::newRow("blank inside counts") << "perrogrande" << "perro grande" << false;
+        QTest::newRow("different") << "sra." << "sr." << false;
+        QTest::newRow("both empty") << "" << " " << true;
+    }
+    void sameAnswer() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, same);
+        QCOMPARE(AccentComposition::SameAnswer(typed, stored), same);
+    }
+
+    void answerCharactersAreThoseTheFilterRefuses() {
+        const QString extra = AccentComposition::AnswerCharacters(
+            {QStringLiteral("sr."), QStringLiteral("\u00BFqu\u00E9?"), QStringLiteral("3 en raya"),
+             QStringLiteral("a/b."), QStringLiteral("x\ty")});
+        QCOMPARE(extra, QStringLiteral(".\u00BF?3/"));
+        for (const QChar ch : extra) QVERIFY(AcceptsKey(QString(ch), extra));
+    }
 };
 
 QTEST_APPLESS_MAIN(AccentCompositionTest)

@@ -71,7 +71,7 @@ void WordTestPage::AnswerFieldChanged(int index) {
 }
 
 void WordTestPage::PrintWordTest() {
-    Printing::PrintOnePage([this](Graphics& g, int pageWidth, int pageHeight) {
+    Printing::PrintOnePageOrSay([this](Graphics& g, int pageWidth, int pageHeight) {
         DrawPrintedTest(g, pageWidth, pageHeight);
     });
 }

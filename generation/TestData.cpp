@@ -207,17 +207,22 @@ bool GetTestDataInit() {
     if (nWordsInList >= nWordsInTest) return true;
 
     // Shortage.
-    QString message;
-    if (Crosswords)
-        message = QStringLiteral("You have requested %1 words in the puzzle.").arg(nWordsInTest) + CR;
-    message += countSentence(nWordsInList);
+    auto countLines = [] {
+        QString lines;
+        if (Crosswords)
+            lines = QStringLiteral("You have requested %1 words in the puzzle.").arg(nWordsInTest) + CR;
+        return lines + countSentence(nWordsInList);
+    };
+    auto refuse = [&countLines] {
+        Preferences::OKCancelMessage(countLines() + CR + QString(CR) + QStringLiteral("Request canceled"),
+                                     QString(), false);
+        return false;
+    };
+    QString message = countLines();
 
     if ((Crosswords && nWordsInList <= 5) || WordGames) {
-        if (Preferences::CustomListSelected || (Preferences::Common == 2 && Preferences::Learned == 2)) {
-            message += CR + QString(CR) + QStringLiteral("Request canceled");
-            Preferences::OKCancelMessage(message, QString(), false);
-            return false;
-        }
+        if (Preferences::CustomListSelected || (Preferences::Common == 2 && Preferences::Learned == 2))
+            return refuse();
         message += CR + QString(CR) + QStringLiteral("Press 'O.K.' to use all words in this category") +
                    CR + QStringLiteral("(i.e. common/less common + learned/unlearned)") + CR + CR +
                    QStringLiteral("Press 'Cancel' to cancel the request:");
@@ -225,6 +230,8 @@ bool GetTestDataInit() {
         // Every word of the category, whatever the filters say; the settings
         // themselves keep their values.
         selectWords(false, MinLength, 2, 2);
+        // Not a single word in the whole category: nothing to build.
+        if (nWordsInList == 0) return refuse();
         if (nWordsInList < nWordsInTest) nWordsInTest = nWordsInList;
         return true;
     }

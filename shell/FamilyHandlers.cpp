@@ -128,6 +128,7 @@ static void StepSpinner(wndMain& main, int index, int direction) {
     if (index == 0 || index == 1 || (index == 2 && Preferences::XWordIdx != 3))
         Preferences::XWordIdx = index;
     if (index == 3) {
+        if (main.OldMainFont > 0) main.OldMainFont = Preferences::MainFont;
         main.UpdateHeadHeight();
         main.UpdatePages();
     }

@@ -1,6 +1,7 @@
 #include "shell/Printing.h"
 
 #include "shell/Graphics.h"
+#include "store/Preferences.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -29,6 +30,12 @@ bool PrintOnePage(const PageDrawer& draw) {
 }
 
 bool LastJobFailed() { return Failed(); }
+
+bool PrintOnePageOrSay(const PageDrawer& draw) {
+    if (PrintOnePage(draw)) return true;
+    if (LastJobFailed()) Preferences::OKCancelMessage(QStringLiteral("Error printing"), QString(), false);
+    return false;
+}
 
 void SetHandler(Handler handler) { Current() = std::move(handler); }
 

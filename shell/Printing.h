@@ -26,6 +26,10 @@ bool PrintOnePage(const PageDrawer& draw);
 // could not be painted on (not cancelled): its page was never drawn.
 bool LastJobFailed();
 
+// PrintOnePage, and the message "Error printing" when the printer could not
+// be started; false when nothing was printed.
+bool PrintOnePageOrSay(const PageDrawer& draw);
+
 // What runs a job: returns false when cancelled.
 using Handler = std::function<bool(const PageDrawer& draw)>;
 

@@ -117,6 +117,8 @@ void wndMain::ClearTop() { ThisBtn = -1; }
 void wndMain::ShowHelp() {
     const QRect area = Preferences::AvailableScreenArea();
     const QRect frame = geometry();
+    const int textSize = Preferences::MainFont;
+    const bool roomTaken = dockedHelpOpen_;
     // While the docked help holds its room, Old* keep the frame from before
     // it: a second press must not make the shrunk frame the one restored.
     if (!dockedHelpOpen_) {
@@ -140,6 +142,7 @@ void wndMain::ShowHelp() {
     SetFrame(QRect(frame.left(), top, frame.width(), fit.MainHeight));
     if (!docked) return;
     dockedHelpOpen_ = true;
+    if (!roomTaken) OldMainFont = textSize;
     const QRect placed = geometry();
     docked->setGeometry(placed.left(), placed.top() + placed.height(), placed.width(),
                         fit.HelpHeight);

@@ -375,7 +375,9 @@ void wndMain::Event_Resized() {
     NotifyPagesOfSize();
 
     FontMax = WindowLayout::FontMaxFor(TextRules::ToInt(width() / 2.0), Pages->height());
-    Preferences::MainFont = WindowLayout::FitMainFont(Preferences::MainFont, FontMax);
+    Preferences::MainFont =
+        WindowLayout::FitMainFont(OldMainFont > 0 ? OldMainFont : Preferences::MainFont, FontMax);
+    if (!dockedHelpOpen_) OldMainFont = 0;
     UpdateHeadHeight();
 
     QWidget* userFocus = focusWidget();  // hiding the panel takes the focus away
@@ -478,6 +480,8 @@ void wndMain::PlaceDockedHelp() {
 
 void wndMain::RestoreFromHelp() {
     dockedHelpOpen_ = false;
+    // Without a resize to come, the text size stays as it is.
+    if (!InNormalState() || OldHeight <= 0 || height() == OldHeight) OldMainFont = 0;
     if (!InNormalState() || OldHeight <= 0) return;
     // The height first, whose frame steps run at once; the top is then the
     // user's again, as a move.

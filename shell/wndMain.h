@@ -113,6 +113,12 @@ public:
     // Help windows.
     int OldHeight = 0;
     int OldTop = 0;
+    // The text size from before the docked help took its room, 0 when no
+    // docked help holds room: while it does, and on the resize that gives the
+    // room back, the text size is fitted from it, so a window shrunk for the
+    // help does not lower the text size for good. The text-size arrows change
+    // it with the text size.
+    int OldMainFont = 0;
     // A help window closed: the main window takes OldHeight and OldTop again
     // (not while it is maximised or full screen).
     void RestoreFromHelp();

@@ -191,6 +191,11 @@ bool CrosswordPage::cw1Canvas_MouseDown(int x, int y) {
         cw1Canvas->setFocus(Qt::MouseFocusReason);
         return false;
     }
+    // A press off the board ends a first click's wait for the second.
+    if (Main.WordSearch) {
+        DropStart(drag_);
+        Repaint();
+    }
     if (const Cell line = ClueHit(t, x, y); line.Valid()) {
         if (Main.WordSearch) {
             PressWordList(line.Col, line.Row);
@@ -229,6 +234,10 @@ void CrosswordPage::cw1bn1_Action(int index) {
 }
 
 void CrosswordPage::cw1bn_Action(int index) {
+    if (Main.WordSearch) {
+        CrosswordRules::DropStart(drag_);
+        Repaint();
+    }
     switch (index) {
     case 0: Main.ShowScreen(ScreenPuzzleSetup); break;
     case 1: {

@@ -95,8 +95,6 @@ void CrosswordPage::DrawPrintPage(Graphics& g, int w, int h, bool answers) {
 }
 
 void CrosswordPage::PrintCW(bool answers) {
-    const bool printed = Printing::PrintOnePage(
+    Printing::PrintOnePageOrSay(
         [this, answers](Graphics& g, int w, int h) { DrawPrintPage(g, w, h, answers); });
-    if (!printed && Printing::LastJobFailed())
-        Preferences::OKCancelMessage(QStringLiteral("Error printing"), QString(), false);
 }

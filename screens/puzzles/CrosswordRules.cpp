@@ -366,8 +366,31 @@ void ClearMarks() {
         for (int row = 0; row < n; ++row) LetterTyped[col][row].clear();
 }
 
+namespace {
+
+// A first click waits for the second while its cell keeps its mark: a new
+// puzzle, Fill, Clear and a hint take the mark, and the wait, away.
+bool StartWaiting(const Drag& d) {
+    return InBoard(d.Start.Col, d.Start.Row) && LetterTyped[d.Start.Col][d.Start.Row] == QLatin1String("+");
+}
+
+// The word with ends a and b, in either order, or -1.
+int WordBetween(Cell a, Cell b) {
+    if (!a.Valid() || !b.Valid()) return -1;
+    for (int k = 0; k < std::min(nClueLines, MaxClueLine + 1); ++k) {
+        const Cell first{ClueToGridCol[0][k], ClueToGridRow[0][k]};
+        const Cell last{ClueToGridCol[1][k], ClueToGridRow[1][k]};
+        auto same = [](Cell x, Cell y) { return x.Col == y.Col && x.Row == y.Row; };
+        if ((same(first, a) && same(last, b)) || (same(first, b) && same(last, a))) return k;
+    }
+    return -1;
+}
+
+}  // namespace
+
 void PressBoard(const HitTable& t, Cell c, Drag& d) {
     if (!InBoard(c.Col, c.Row)) return;
+    if (!StartWaiting(d)) d.Start = {};
     SelectedCol = c.Col;
     SelectedRow = c.Row;
     d.FinalCol = -1;
@@ -377,6 +400,7 @@ void PressBoard(const HitTable& t, Cell c, Drag& d) {
                        (double(t.RowStartPos[1]) - t.RowStartPos[0]) / 2.0);
     ClearMarks();
     LetterTyped[c.Col][c.Row] = QStringLiteral("+");
+    if (d.Start.Valid()) LetterTyped[d.Start.Col][d.Start.Row] = QStringLiteral("+");
 }
 
 bool DragTo(const HitTable& t, int x, int y, Drag& d) {
@@ -429,25 +453,30 @@ bool DragTo(const HitTable& t, int x, int y, Drag& d) {
 
 int Release(Drag& d) {
     ClearMarks();
+    const Cell pressed{SelectedCol, SelectedRow};
+    const bool click = pressed.Valid() && (d.FinalCol < 0 || (d.FinalCol == pressed.Col && d.FinalRow == pressed.Row));
     int found = -1;
-    if (SelectedCol >= 0 && SelectedRow >= 0 && d.FinalCol >= 0 && d.FinalRow >= 0) {
-        for (int k = 0; k < std::min(nClueLines, MaxClueLine + 1); ++k) {
-            const bool forward = ClueToGridCol[0][k] == SelectedCol && ClueToGridRow[0][k] == SelectedRow &&
-                                 ClueToGridCol[1][k] == d.FinalCol && ClueToGridRow[1][k] == d.FinalRow;
-            const bool backward = ClueToGridCol[1][k] == SelectedCol && ClueToGridRow[1][k] == SelectedRow &&
-                                  ClueToGridCol[0][k] == d.FinalCol && ClueToGridRow[0][k] == d.FinalRow;
-            if (forward || backward) {
-                ShowClue[k] = true;
-                ShowSpanish[k] = true;
-                found = k;
-                break;
-            }
-        }
+    if (click && !d.Start.Valid()) {
+        // The first click: its cell stays selected for the second.
+        d.Start = pressed;
+        LetterTyped[pressed.Col][pressed.Row] = QStringLiteral("+");
+    } else {
+        found = click ? WordBetween(d.Start, pressed) : WordBetween(pressed, {d.FinalCol, d.FinalRow});
+        d.Start = {};
+    }
+    if (found >= 0) {
+        ShowClue[found] = true;
+        ShowSpanish[found] = true;
     }
     SelectedCol = SelectedRow = -1;
     d.FinalCol = d.FinalRow = -1;
     if (SelectedClueCol == 2) SelectedClueCol = 1;
     return found;
+}
+
+void DropStart(Drag& d) {
+    if (StartWaiting(d)) LetterTyped[d.Start.Col][d.Start.Row].clear();
+    d.Start = {};
 }
 
 void PressWordList(int column, int line) {

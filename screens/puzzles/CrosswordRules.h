@@ -87,11 +87,15 @@ void NextClue();
 // Word search.
 
 // A drag in progress: its start is the cursor cell (SelectedCol, SelectedRow).
+// A word is found by a drag from one end to the other, or by a click on one
+// end and then a click on the other: the first click leaves its cell
+// selected (marked "+") as Start until the next press.
 struct Drag {
     int FinalCol = -1;
     int FinalRow = -1;
     int MidX = 0;
     int MidY = 0;
+    Cell Start;
 };
 
 // Drag directions by the pointer's offset from the start cell's centre.
@@ -101,13 +105,19 @@ DragDirection DirectionOf(int dx, int dy);
 // Empties the marks of every cell of the board.
 void ClearMarks();
 
-// A press on board cell c starts a drag.
+// A press on board cell c starts a drag; a first click's cell stays
+// selected while the button is held.
 void PressBoard(const HitTable& t, Cell c, Drag& d);
 // The pointer at (x, y) while the button is held; false when no drag runs.
 bool DragTo(const HitTable& t, int x, int y, Drag& d);
 // The release: finds the word between the drag's ends; returns its number
-// or -1.
+// or -1. A release that never left the pressed cell is a click: the first
+// click selects its cell, the second finds the word between the two
+// clicked cells, if any, and leaves no selection.
 int Release(Drag& d);
+// A press anywhere but the board: a first click's cell is no longer
+// selected.
+void DropStart(Drag& d);
 
 // A press on the word list, column 0 to 2 and line: shows the Spanish (0),
 // selects (1) or marks a hint block round the word's first letter (2).

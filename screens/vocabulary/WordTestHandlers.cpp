@@ -78,7 +78,7 @@ void WordTestPage::AnswerFieldChanged(int index) {
 QString WordTestPage::AnswerFieldCharacters(int) const { return WordTestRules::AnswerCharacters(); }
 
 void WordTestPage::PrintWordTest() {
-    Printing::PrintOnePage([this](Graphics& g, int pageWidth, int pageHeight) {
+    Printing::PrintOnePageOrSay([this](Graphics& g, int pageWidth, int pageHeight) {
         DrawPrintedTest(g, pageWidth, pageHeight);
     });
 }

@@ -87,12 +87,6 @@ private slots:
             << "You have requested 15 words in the puzzle.\rThere is only 1 word that satisfies the selected "
                "options.\r\rRequest canceled"
             << false << false << 15;
-        QTest::newRow("free format, all words but none long enough")
-            << FreeFormat << 0 << 0 << 5 << false << 0 << 2 << true
-            << "You have requested 15 words in the puzzle.\rThere are no words that satisfy the selected "
-               "options.\r\rPress 'O.K.' to use all words in this category\r(i.e. common/less common + "
-               "learned/unlearned)\r\rPress 'Cancel' to cancel the request:"
-            << true << true << 0;
         QTest::newRow("word search, short words count")
             << SearchForward << 8 << 0 << 2 << false << 2 << 2 << true
             << "You have requested 20 words in the puzzle.\rThere are only 10 words that satisfy the selected "
@@ -185,6 +179,62 @@ private slots:
         QCOMPARE(Preferences::Common, commonFilter);
         QCOMPARE(Preferences::Learned, learnedFilter);
         if (result) QVERIFY(TestData::nWordsInTest <= TestData::nWordsInList);
+    }
+
+    // Accepting all words when the category has none of the needed length,
+    // or none at all in the sub-category: nothing could be built, and the
+    // request is refused as when both filters were on all words.
+    void allWordsStillNone_data() {
+        QTest::addColumn<Activity>("activity");
+        QTest::addColumn<int>("shortWords");  // common words of one letter in the sub-category
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<int>("nWordsInTest");
+        const QString fifteen = QStringLiteral("You have requested 15 words in the puzzle.\r");
+        QTest::newRow("free format, none long enough") << FreeFormat << 5 << fifteen << 15;
+        QTest::newRow("free format, none") << FreeFormat << 0 << fifteen << 15;
+        QTest::newRow("word search, none")
+            << SearchAll << 0 << QStringLiteral("You have requested 20 words in the puzzle.\r") << 20;
+        QTest::newRow("scrambled words") << Scrambled << 0 << QString() << 6;
+        QTest::newRow("match words") << Match << 0 << QString() << 16;
+        QTest::newRow("codewords") << Codewords << 0 << QString() << 6;
+        QTest::newRow("select letters") << SelectLetters << 0 << QString() << 6;
+    }
+    void allWordsStillNone() {
+        QFETCH(Activity, activity);
+        QFETCH(int, shortWords);
+        QFETCH(QString, requested);
+        AddWords(shortWords, "", 0, 0, true, false);
+        AddWords(4, "sol", 0, 1, true, false);  // another sub-category
+        AddWords(3, "mar", 1, 0, true, false);  // another category
+        SetActivity(activity);
+        Preferences::Common = 0;
+        Preferences::Learned = 2;
+        log_.answers = {true};
+
+        QVERIFY(!TestData::GetTestDataInit());
+
+        const QString none = requested + QStringLiteral("There are no words that satisfy the selected options.\r\r");
+        const QList<Message> shown{
+            {none + QStringLiteral("Press 'O.K.' to use all words in this category\r(i.e. common/less common + "
+                                   "learned/unlearned)\r\rPress 'Cancel' to cancel the request:"),
+             QString(), true},
+            {none + QStringLiteral("Request canceled"), QString(), false}};
+        QCOMPARE(log_.shown, shown);
+        QTEST(TestData::nWordsInTest, "nWordsInTest");
+        QCOMPARE(TestData::nWordsInList, 0);
+        QCOMPARE(Preferences::Common, 0);
+        QCOMPARE(Preferences::Learned, 2);
+    }
+
+    // One word of the whole category is enough to go on with.
+    void allWordsFindOne() {
+        AddWord("gato", 0, 0, false, false);  // less common
+        SetActivity(Scrambled);
+        Preferences::Common = 0;
+        log_.answers = {true};
+        QVERIFY(TestData::GetTestDataInit());
+        QCOMPARE(log_.shown.size(), 1);
+        QCOMPARE(TestData::nWordsInTest, 1);
     }
 
     // Accepting all words marks every word of the category of the needed

@@ -20,7 +20,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace XWords;
 
@@ -91,6 +93,55 @@ class CrosswordPageTest : public QObject {
     bool startFromSetup(int type) { return PuzzlePageWindow::StartFromSetup(*window_, type); }
 
     void click(QPoint p) { QTest::mouseClick(page()->cw1Canvas, Qt::LeftButton, {}, p); }
+
+    // A word search in all directions of 25 words from the 30-word list,
+    // started from the setup page.
+    void startSearchOf25() {
+        window_.reset();
+        window_ = std::make_unique<TestSupport::TestWindow>(
+            TestSupport::WindowOptions{.seed = 3, .customLists = QStringLiteral("search_words.txt")});
+        QVERIFY(window_->ok());
+        Preferences::nSearchWords = 25;
+        QVERIFY(startFromSetup(3));
+        QCOMPARE(nClueLines, 25);
+        QCOMPARE(ThisGridSize, 25);
+        // Words run in each of the eight directions.
+        QCOMPARE(std::set<int>(AnsDir.begin(), AnsDir.begin() + 25), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+
+    // The centre of a board cell, from the hit-test boundaries.
+    QPoint cellCentre(int col, int row) {
+        return {(main().ColStartPos[col] + main().ColStartPos[col + 1]) / 2,
+                int((main().RowStartPos[row] + main().RowStartPos[row + 1]) / 2)};
+    }
+    QPoint wordEnd(int k, int end) { return cellCentre(ClueToGridCol[end][k], ClueToGridRow[end][k]); }
+
+    int foundCount() { return int(std::count(ShowClue.begin(), ShowClue.begin() + nClueLines, true)); }
+
+    // The words the paint outlines, and the list lines it greys.
+    int outlinesDrawn() {
+        Surface s(page()->cw1Canvas->size());
+        page()->cw1Canvas_Paint(*s.g);
+        const QStringList rounds = s.g->Only(QStringLiteral("frameround")).filter(QStringLiteral("FF2E00"));
+        const QStringList lines = s.g->Only(QStringLiteral("line")).filter(QStringLiteral("FF2E00"));
+        s.end();
+        return int(rounds.size() + lines.size() / 6);
+    }
+    int linesGreyed(const QImage& image) {
+        int n = 0;
+        for (int i = 0; i < nClueLines; ++i)
+            n += Rgb(image, page()->CWLeft[3] + 2, int(main().RowStartPos[ThisGridSize + 1 + i]) + 2) == 0x999999;
+        return n;
+    }
+    // Found words, outlines and greyed list lines all number `n`, and no cell
+    // is left marked.
+    void expectFound(int n) {
+        QCOMPARE(foundCount(), n);
+        QCOMPARE(outlinesDrawn(), n);
+        const QImage image = grab();
+        QCOMPARE(linesGreyed(image), n);
+        QCOMPARE(Count(image, 0x99CCFF), 0);
+    }
 
 private slots:
     void init() {
@@ -537,6 +588,107 @@ private slots:
         const QImage image = grab();
         QVERIFY(Count(image, 0xFF2E00) > 0);
         QCOMPARE(Count(image, 0x99CCFF), 0);
+    }
+
+    // Word search by clicks ---------------------------------------------------
+
+    // Every word of the puzzle found by a click on one end and a click on the
+    // other, in both orders, and by a drag; the first click shows its cell.
+    void clicksFindEveryWord_data() {
+        QTest::addColumn<int>("how");  // 0 first letter then last, 1 last then first, 2 drag
+        QTest::newRow("click first, then last") << 0;
+        QTest::newRow("click last, then first") << 1;
+        QTest::newRow("drag") << 2;
+    }
+    void clicksFindEveryWord() {
+        QFETCH(int, how);
+        startSearchOf25();
+        if (QTest::currentTestFailed()) return;
+        Canvas* canvas = page()->cw1Canvas;
+        const int cell = page()->CWWidth[1] / ThisGridSize;
+        for (int k = 0; k < nClueLines; ++k) {
+            const QPoint from = wordEnd(k, how == 1 ? 1 : 0);
+            const QPoint to = wordEnd(k, how == 1 ? 0 : 1);
+            if (how == 2) {
+                QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+                QTest::mouseMove(canvas, (from + to) / 2);
+                QTest::mouseMove(canvas, to);
+                QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+            } else {
+                click(from);
+                const QImage image = grab();
+                const QRect start(from - QPoint(cell / 2 + 2, cell / 2 + 2), QSize(cell + 4, cell + 4));
+                QVERIFY(Count(image, 0x99CCFF, start) > 0);
+                QCOMPARE(Count(image, 0x99CCFF), Count(image, 0x99CCFF, start));
+                QCOMPARE(foundCount(), k);
+                click(to);
+            }
+            QVERIFY2(ShowClue[k], qPrintable(QStringLiteral("word %1").arg(k)));
+            QVERIFY(ShowSpanish[k]);
+            expectFound(k + 1);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // A second click not in line with the first, or in line but not at the
+    // word's end, finds nothing and leaves nothing selected.
+    void clickNotOnAWordEnd_data() {
+        QTest::addColumn<QPoint>("step");  // from the first letter
+        QTest::addColumn<bool>("inLine");
+        QTest::newRow("a knight's move away") << QPoint(1, 2) << false;
+        QTest::newRow("one along the word") << QPoint(0, 0) << true;
+    }
+    void clickNotOnAWordEnd() {
+        QFETCH(QPoint, step);
+        QFETCH(bool, inLine);
+        startSearchOf25();
+        if (QTest::currentTestFailed()) return;
+        const int n = ThisGridSize;
+        // A word of three letters or more and a second cell in the board.
+        for (int k = 0; k < nClueLines; ++k) {
+            const QPoint first(ClueToGridCol[0][k], ClueToGridRow[0][k]);
+            const QPoint last(ClueToGridCol[1][k], ClueToGridRow[1][k]);
+            const QPoint along((last.x() > first.x()) - (last.x() < first.x()),
+                               (last.y() > first.y()) - (last.y() < first.y()));
+            QPoint second = inLine ? first + along : first + step;
+            if (!inLine && (second.x() >= n || second.y() >= n)) second = first - step;
+            if (second.x() < 0 || second.y() < 0 || second.x() >= n || second.y() >= n) continue;
+            click(cellCentre(first.x(), first.y()));
+            QVERIFY(Count(grab(), 0x99CCFF) > 0);
+            click(cellCentre(second.x(), second.y()));
+            expectFound(0);
+            if (QTest::currentTestFailed()) return;
+            for (int c = 0; c < n; ++c)
+                for (int r = 0; r < n; ++r) QVERIFY(LetterTyped[c][r].isEmpty());
+            // The next click starts again: with the word's last letter it
+            // is only a first click.
+            click(wordEnd(k, 1));
+            QCOMPARE(foundCount(), 0);
+            click(wordEnd(k, 0));
+            expectFound(1);
+            return;
+        }
+        QFAIL("no word to try");
+    }
+
+    // A first click waits until a click elsewhere: on the word list, or on a
+    // button of the page.
+    void clickElsewhereDropsTheFirstClick() {
+        startSearchOf25();
+        if (QTest::currentTestFailed()) return;
+        click(wordEnd(0, 0));
+        QVERIFY(Count(grab(), 0x99CCFF) > 0);
+        click(clueCell(3, 1));
+        QCOMPARE(Count(grab(), 0x99CCFF), 0);
+        click(wordEnd(0, 1));
+        QCOMPARE(foundCount(), 0);
+        QVERIFY(Count(grab(), 0x99CCFF) > 0);
+        QTest::mouseClick(page()->cw1bn[5], Qt::LeftButton);  // Clear
+        QCOMPARE(Count(grab(), 0x99CCFF), 0);
+        click(wordEnd(0, 0));
+        QCOMPARE(foundCount(), 0);
+        click(wordEnd(0, 1));
+        expectFound(1);
     }
 };
 

@@ -507,8 +507,6 @@ private slots:
                                                   << QPoint(0, 0) << 1;
         QTest::newRow("diagonal off the board") << QPoint(8, 5) << QList<QPoint>{QPoint(500, 500)}
                                                 << QList<QPoint>{{8, 5}, {9, 6}} << QPoint(9, 9) << -1;
-        QTest::newRow("no drag") << QPoint(0, 0) << QList<QPoint>{} << QList<QPoint>{{0, 0}}
-                                 << QPoint(-1, -1) << -1;
     }
     void drags() {
         QFETCH(QPoint, press);
@@ -535,6 +533,108 @@ private slots:
             QCOMPARE(ShowClue[k], k == found);
             QCOMPARE(ShowSpanish[k], k == found);
         }
+    }
+
+    // Clicks on the board, one after the other: "c,r" a press and release on
+    // a cell, "c,r>c,r" a drag, "off" a press off the board, "hint k" a hint
+    // for word k. What is found, which cells are left marked, and the cell a
+    // first click left waiting for the second.
+    void clicks_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("found");
+        QTest::addColumn<QList<QPoint>>("marked");
+        QTest::addColumn<QPoint>("waiting");
+        const QPoint none(-1, -1);
+        QTest::newRow("a first click selects its cell")
+            << QStringList{"2,2"} << QList<int>{} << QList<QPoint>{{2, 2}} << QPoint(2, 2);
+        QTest::newRow("first letter, then the last") << QStringList{"2,2", "5,5"} << QList<int>{2}
+                                                     << QList<QPoint>{} << none;
+        QTest::newRow("last letter, then the first") << QStringList{"5,5", "2,2"} << QList<int>{2}
+                                                     << QList<QPoint>{} << none;
+        QTest::newRow("a word running up and left") << QStringList{"5,9", "2,6"} << QList<int>{3}
+                                                    << QList<QPoint>{} << none;
+        QTest::newRow("down, then a word across") << QStringList{"9,2", "9,5", "0,0", "4,0"}
+                                                  << QList<int>{0, 1} << QList<QPoint>{} << none;
+        QTest::newRow("not in line") << QStringList{"2,2", "4,5"} << QList<int>{} << QList<QPoint>{}
+                                     << none;
+        QTest::newRow("in line, short of the end") << QStringList{"2,2", "4,4"} << QList<int>{}
+                                                   << QList<QPoint>{} << none;
+        QTest::newRow("the ends of two different words") << QStringList{"2,2", "4,0"} << QList<int>{}
+                                                         << QList<QPoint>{} << none;
+        QTest::newRow("the same cell twice") << QStringList{"2,2", "2,2"} << QList<int>{} << QList<QPoint>{}
+                                             << none;
+        QTest::newRow("after a miss, a new first click") << QStringList{"2,2", "4,5", "7,1", "9,1"}
+                                                         << QList<int>{4} << QList<QPoint>{} << none;
+        QTest::newRow("a press off the board drops it")
+            << QStringList{"2,2", "off", "5,5"} << QList<int>{} << QList<QPoint>{{5, 5}} << QPoint(5, 5);
+        QTest::newRow("a hint drops it") << QStringList{"2,2", "hint 4", "5,5"} << QList<int>{}
+                                         << QList<QPoint>{{5, 5}} << QPoint(5, 5);
+        QTest::newRow("a drag after a first click") << QStringList{"2,2", "9,2>9,5"} << QList<int>{0}
+                                                    << QList<QPoint>{} << none;
+        QTest::newRow("a drag ending where it began is a click")
+            << QStringList{"2,2", "5,5>5,5"} << QList<int>{2} << QList<QPoint>{} << none;
+    }
+    void clicks() {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, found);
+        QFETCH(QList<QPoint>, marked);
+        QFETCH(QPoint, waiting);
+        PuzzlePageFixture::LoadWordSearch(10, PuzzlePageFixture::SmallSearch);
+        const Table t = MakeTable(10, 30, 5, 3);
+        Drag d;
+        for (const QString& step : steps) {
+            if (step == QLatin1String("off")) {
+                DropStart(d);
+            } else if (step.startsWith(QLatin1String("hint"))) {
+                PressWordList(2, step.section(QLatin1Char(' '), 1).toInt());
+            } else {
+                const QPoint from = Pair(step.section(QLatin1Char('>'), 0, 0));
+                PressBoard(t.View(), {from.x(), from.y()}, d);
+                if (step.contains(QLatin1Char('>'))) {
+                    const QPoint to = Centre(Pair(step.section(QLatin1Char('>'), 1)).x(),
+                                             Pair(step.section(QLatin1Char('>'), 1)).y());
+                    QVERIFY(DragTo(t.View(), to.x(), to.y(), d));
+                }
+                Release(d);
+                QCOMPARE(SelectedCol, -1);
+            }
+        }
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(ShowClue[k], found.contains(k));
+            QCOMPARE(ShowSpanish[k], found.contains(k));
+        }
+        for (const QPoint& c : marked) QCOMPARE(LetterTyped[c.x()][c.y()], QStringLiteral("+"));
+        QCOMPARE(Marks(QStringLiteral("+")), int(marked.size()));
+        QCOMPARE(QPoint(d.Start.Col, d.Start.Row), waiting);
+    }
+
+    // While the second press is held both clicked cells are marked; a new
+    // puzzle, Fill and Clear end the wait.
+    void firstClickWhileTheSecondIsHeld() {
+        PuzzlePageFixture::LoadWordSearch(10, PuzzlePageFixture::SmallSearch);
+        const Table t = MakeTable(10, 30, 5, 3);
+        Drag d;
+        PressBoard(t.View(), {2, 2}, d);
+        Release(d);
+        PressBoard(t.View(), {4, 5}, d);
+        QCOMPARE(LetterTyped[2][2], QStringLiteral("+"));
+        QCOMPARE(LetterTyped[4][5], QStringLiteral("+"));
+        QCOMPARE(Marks(QStringLiteral("+")), 2);
+        Release(d);
+        QCOMPARE(Marks(QStringLiteral("+")), 0);
+
+        PressBoard(t.View(), {2, 2}, d);
+        Release(d);
+        RevealAll(false);
+        PressBoard(t.View(), {5, 5}, d);
+        Release(d);
+        QVERIFY(!ShowClue[2]);
+        QCOMPARE(QPoint(d.Start.Col, d.Start.Row), QPoint(5, 5));
+        PuzzlePageFixture::LoadWordSearch(10, PuzzlePageFixture::SmallSearch);
+        PressBoard(t.View(), {2, 2}, d);
+        Release(d);
+        QVERIFY(!ShowClue[2]);
+        QCOMPARE(QPoint(d.Start.Col, d.Start.Row), QPoint(2, 2));
     }
 
     // A release over a word already found changes nothing more; a drag

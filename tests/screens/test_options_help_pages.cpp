@@ -1,9 +1,12 @@
 // The options, about and overview pages and the help windows in the real
 // main window, driven by the user's clicks and keys.
 
+#include "PuzzlePageWindow.h"
 #include "RecordingGraphics.h"
 #include "TestSupport.h"
+#include "WordGameStart.h"
 #include "screens/Pages.h"
+#include "screens/board_game/BoardSetupPage.h"
 #include "screens/options_help/AboutPage.h"
 #include "screens/options_help/HelpPages.h"
 #include "screens/options_help/OptionsPage.h"
@@ -12,6 +15,7 @@
 #include "screens/puzzles/PuzzleSetupPage.h"
 #include "shell/Canvas.h"
 #include "shell/Pictures.h"
+#include "shell/TextField.h"
 #include "shell/WindowLayout.h"
 #include "store/TextRules.h"
 
@@ -25,6 +29,8 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <map>
 
 using TestSupport::TestWindow;
 
@@ -76,6 +82,40 @@ void ClickSpinner(wndMain& w, int index, bool up) {
 }
 
 wndHints* Docked(wndMain& w) { return qobject_cast<wndHints*>(w.OpenHints()); }
+
+// Opens `screen` as the user reaches it: a top button, and for a puzzle, a
+// game or the board game the setup page's Start. False when it is not shown.
+bool Reach(TestWindow& w, int screen) {
+    const std::map<int, int> byTopButton{{ScreenWordLists, 0}, {ScreenWordTests, 1},  {ScreenPuzzleSetup, 2},
+                                         {ScreenGameSetup, 3}, {ScreenBoardSetup, 4},  {ScreenCustomLists, 5},
+                                         {ScreenOptions, 6},   {ScreenAbout, 7}};
+    if (const auto it = byTopButton.find(screen); it != byTopButton.end()) {
+        w.clickTopButton(it->second);
+    } else if (screen >= ScreenFreeCrossword && screen <= ScreenWordSearch) {
+        PuzzlePageWindow::StartFromSetup(w, screen == ScreenWordSearch ? 3 : screen - ScreenFreeCrossword);
+    } else if (screen >= ScreenScrambledWords && screen <= ScreenSelectLetters) {
+        WordGameStart::Select(-1);
+        WordGameStart::Start(w, screen - ScreenScrambledWords);
+    } else if (screen == ScreenBoardGame) {
+        w.clickTopButton(4);
+        auto* setup = w.page<BoardSetupPage>();
+        const BoardSetupLayout l = setup->Layout();
+        for (int slot = 1; slot <= 5; ++slot) {
+            const QRect column = l.Column(slot / 15);
+            QTest::mouseClick(setup->bg0Canvas, Qt::LeftButton, {},
+                              {column.left() + 4, l.RowEdges[size_t(slot % 15)] + 4});
+        }
+        QTest::keyClicks(setup->bg0edPlayer[0], QStringLiteral("Ana"));
+        QTest::mouseClick(setup->bg0bnStart, Qt::LeftButton);
+    } else if (screen == ScreenCustomListEditor) {
+        w.clickTopButton(5);
+        w->ShowScreen(screen);
+    } else if (screen == ScreenSearch) {
+        w.clickTopButton(6);
+        w->ShowScreen(screen);
+    }
+    return w->ThisScreen == screen;
+}
 
 }  // namespace
 
@@ -562,6 +602,72 @@ private slots:
         QCOMPARE(again->ThisHintsIdx, 1);
         QCOMPARE(small->edHead->text(), QStringLiteral("Zintra Dodadiv Ezezivu - Vocabulary - Vocabulary Test"));
         small->close();
+    }
+
+    // On every screen with a Help button, at the usual and at the largest
+    // text size: the docked help shrinks the window on a short screen, and
+    // closing it gives back the text size and the header height with the
+    // window's height.
+    void dockedHelpKeepsTheTextSize_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("largest");
+        for (int screen = ScreenWordLists; screen <= ScreenAbout; ++screen)
+            for (bool largest : {false, true})
+                QTest::addRow("screen %d, %s text", screen, largest ? "largest" : "usual") << screen << largest;
+    }
+    void dockedHelpKeepsTheTextSize() {
+        QFETCH(int, screen);
+        QFETCH(bool, largest);
+        TestWindow w({.customLists = QStringLiteral("search_words.txt"),
+                      .size = largest ? QSize(1260, 760) : QSize(1000, 678)});
+        QVERIFY(w.ok());
+        if (largest) {
+            w.clickTopButton(6);
+            while (Preferences::MainFont < w->FontMax) ClickSpinner(w.main(), 3, true);
+            QVERIFY2(Preferences::MainFont > 16, qPrintable(QString::number(w->FontMax)));
+        }
+        QVERIFY(Reach(w, screen));
+        QCOMPARE(w.log.shown.size(), screen == ScreenBoardGame ? 1 : 0);  // the players and their targets
+        const int height = w->height();
+        const int font = Preferences::MainFont;
+        const int head = w->HeadHeight;
+
+        Preferences::SetScreenAreaProvider([] { return QRect(0, 0, 1280, 800); });
+        w.clickTopButton(8);
+        wndHints* hints = Docked(w.main());
+        QVERIFY(hints);
+        QVERIFY(hints->isVisible());
+        QTRY_VERIFY(w->height() < height);
+        QTest::mouseClick(hints->bnClose, Qt::LeftButton);
+        QTRY_COMPARE(w->height(), height);
+        QVERIFY(!w->HintsShowing);
+        QCOMPARE(w->ThisScreen, screen);
+        QCOMPARE(Preferences::MainFont, font);
+        QCOMPARE(w->HeadHeight, head);
+        QCOMPARE(w->HeadHeight, WindowLayout::HeadHeightFor(WindowLayout::TextHeightAt(font)));
+    }
+
+    // A text size chosen with the arrows while the docked help holds its
+    // room is the one the window keeps when the help closes.
+    void textSizeChosenWhileTheHelpIsDocked() {
+        TestWindow w({.size = QSize(1260, 760)});
+        QVERIFY(w.ok());
+        QVERIFY(Reach(w, ScreenOptions));
+        while (Preferences::MainFont < w->FontMax) ClickSpinner(w.main(), 3, true);
+        QVERIFY(Preferences::MainFont > 16);
+        Preferences::SetScreenAreaProvider([] { return QRect(0, 0, 1280, 800); });
+        w.clickTopButton(8);
+        wndHints* hints = Docked(w.main());
+        QVERIFY(hints);
+        QTRY_VERIFY(w->height() < 760);
+        QCOMPARE(Preferences::MainFont, w->FontMax);
+        ClickSpinner(w.main(), 3, false);
+        const int chosen = Preferences::MainFont;
+        QTest::mouseClick(hints->bnClose, Qt::LeftButton);
+        QTRY_COMPARE(w->height(), 760);
+        // Sizes of 16 and below follow the window's own rule.
+        QCOMPARE(Preferences::MainFont, WindowLayout::FitMainFont(chosen, w->FontMax));
+        QCOMPARE(Preferences::MainFont, 16);
     }
 
     void helpTwiceThenClose() {

@@ -572,6 +572,61 @@ private slots:
         QCOMPARE(w->Pages->currentIndex(), int(PagePuzzleSetup));
     }
 
+    // The user's road to a selection without a word: Animals / Farm
+    // animals, common words only; Start offers all words of the category,
+    // O.K. finds none there either, and the request is refused.
+    void emptySelectionIsRefused_data() {
+        QTest::addColumn<int>("topButton");
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QString>("requested");  // the crosswords' first line
+        const QString fifteen = QStringLiteral("You have requested 15 words in the puzzle.\r");
+        const QString ten = QStringLiteral("You have requested 10 words in the puzzle.\r");
+        QTest::newRow("free format") << CrosswordsButton << 0 << fifteen;
+        QTest::newRow("search forward") << CrosswordsButton << 2 << ten;
+        QTest::newRow("search all ways") << CrosswordsButton << 3 << ten;
+        QTest::newRow("scrambled words") << WordGamesButton << 0 << QString();
+        QTest::newRow("match words") << WordGamesButton << 1 << QString();
+        QTest::newRow("codewords") << WordGamesButton << 2 << QString();
+        QTest::newRow("select letters") << WordGamesButton << 3 << QString();
+    }
+    void emptySelectionIsRefused() {
+        QFETCH(int, topButton);
+        QFETCH(int, member);
+        QFETCH(QString, requested);
+        TestWindow w;
+        QVERIFY(w.ok());
+        Preferences::nFreeWords = 15;
+        Preferences::nSearchWords = 10;
+        w.clickTopButton(topButton);
+        const int setup = topButton == CrosswordsButton ? ScreenPuzzleSetup : ScreenGameSetup;
+        QCOMPARE(w->ThisScreen, setup);
+        auto* p = w.page<PuzzleSetupPage>();
+        clickRadio((topButton == CrosswordsButton ? p->MainrbX : p->MainrbWG)[size_t(member)]);
+        clickRadio(p->MainrbCustom[0]);
+        clickCell(w, 0, 0);  // Animals
+        clickCell(w, 1, 1);  // Farm animals
+        QCOMPARE(Preferences::SelectedCategory, 0);
+        QCOMPARE(Preferences::SelectedSubCategory, 1);
+        QVERIFY(!Preferences::AllSelected);
+        clickRadio(p->MainrbCommon[0]);
+        QCOMPARE(Preferences::Common, 0);
+
+        QTest::mouseClick(p->MainbnStart, Qt::LeftButton);
+        const QString none = requested + QStringLiteral("There are no words that satisfy the selected options.\r\r");
+        const QList<TestSupport::Message> shown{
+            {none + QStringLiteral("Press 'O.K.' to use all words in this category\r"
+                                   "(i.e. common/less common + learned/unlearned)\r\r"
+                                   "Press 'Cancel' to cancel the request:"),
+             QString(), true},
+            {none + QStringLiteral("Request canceled"), QString(), false}};
+        QCOMPARE(w.log.shown, shown);
+        QCOMPARE(w->ThisScreen, setup);
+        QCOMPARE(w->Pages->currentIndex(), int(PagePuzzleSetup));
+        QVERIFY(p->MainbnStart->isVisible());
+        QCOMPARE(Preferences::Common, 0);
+        QVERIFY(p->MainrbCommon[0]->isChecked());
+    }
+
     // ---- drawing -------------------------------------------------------
 
     void headerBandsAndStandardState() {

@@ -714,6 +714,26 @@ private slots:
         QTest::keyClick(Field(w, 6), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), Field(w, 0));
     }
+
+    // A printer that cannot be started: a message, and the test goes on as
+    // it was.
+    void printerThatCannotStart() {
+        TestWindow w;
+        QVERIFY(w.ok());
+        openTest(w);
+        WordTestPage* page = w.page<WordTestPage>();
+        QTest::keyClicks(Field(w, 0), QStringLiteral("abc"));
+        Printing::SetHandler(Printing::PdfHandler(QStringLiteral("/nonexistent-folder/x/test.pdf")));
+        QTest::mouseClick(page->wt0bn[3], Qt::LeftButton);
+        QCOMPARE(w.log.shown, TestSupport::OnlyMessage(QStringLiteral("Error printing")));
+        QCOMPARE(w->ThisScreen, int(ScreenWordTests));
+        QCOMPARE(Field(w, 0)->text(), QStringLiteral("abc"));
+        // A cancelled dialog says nothing.
+        w.log.clear();
+        Printing::SetHandler(Printing::CancelledHandler());
+        QTest::mouseClick(page->wt0bn[3], Qt::LeftButton);
+        QCOMPARE(w.log.shown.size(), 0);
+    }
 };
 
 QTEST_MAIN(WordTestPageTest)

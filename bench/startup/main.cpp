@@ -11,6 +11,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
 #include "shell/Printing.h"
+#include "shell/StartUp.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
 
@@ -67,6 +68,8 @@ int main(int argc, char* argv[]) {
         const QList<QScreen*> screens = QGuiApplication::screens();
         return screens.isEmpty() ? QRect(0, 0, 1280, 800) : screens.first()->availableGeometry();
     });
+    MessageBox::Install(nullptr);
+    if (!StartUp::TakeSettingsLock()) return 1;
     wndMain window(Screens::CreatePages);
     FirstPaint probe(&window);
     app.installEventFilter(&probe);

@@ -31,6 +31,14 @@ int RunGenerationBench(int seeds);
 // Pages: each registered page's paint, `paints` times.
 int RunPageBench(int paints);
 
+// Start-up: the program to its first paint against a bare window, `runs`
+// times each, interleaved.
+int RunStartupBench(int runs);
+
+// Interactions: actions that rebuild a long list or a puzzle, `rounds` times;
+// only those whose "action: content" holds `only`, when it is not empty.
+int RunInteractionBench(int rounds, const QString& only = QString());
+
 namespace PageBench {
 
 // One page at its heaviest: the real main window at 1000 x 678 with the

@@ -7,6 +7,10 @@
 #include "store/TextRules.h"
 #include "store/Words.h"
 
+#include <array>
+#include <string>
+#include <unordered_set>
+
 namespace XWords {
 
 namespace {
@@ -14,17 +18,40 @@ namespace {
 inline constexpr int MinAnswerLen = 3;
 inline constexpr int ListCapacity = 600;  // candidates 0..599 of each length
 
+// The answers and clue texts of each length's list, by the comparison rule's
+// key, so a repeat is found without a scan of the list.
+struct ListedTexts {
+    std::unordered_set<std::u32string> answers, clues;
+};
+std::array<ListedTexts, MaxAnswerLen + 1> listed;
+
+// The keys of list n, built again when they no longer match the list (the
+// lists were reset or filled without the keys).
+ListedTexts& ListedOf(qsizetype n) {
+    ListedTexts& texts = listed[n];
+    const auto count = static_cast<size_t>(nInList[n]);
+    if (texts.answers.size() == count && texts.clues.size() == count) return texts;
+    texts.answers.clear();
+    texts.clues.clear();
+    for (int j = 0; j < nInList[n]; ++j) {
+        texts.answers.insert(TextRules::EqualityKey(XWordListSpanish[n][j]));
+        texts.clues.insert(TextRules::EqualityKey(XWordListEnglish[n][j]));
+    }
+    return texts;
+}
+
 // Adds one answer with its clue text unless it is out of bounds, the list is
 // full, or the list already holds the same answer or the same clue text.
 void AddCandidate(const QString& spanishNoSpace, const QString& clue, int word) {
     const QString answer = TextRules::TrimBlanks(spanishNoSpace);
     const qsizetype n = answer.size();
     if (n < MinAnswerLen || n > MaxAnswerLen || nInList[n] >= ListCapacity) return;
-    for (int j = 0; j < nInList[n]; ++j) {
-        if (TextRules::Equal(XWordListEnglish[n][j], clue) ||
-            TextRules::Equal(XWordListSpanish[n][j], answer))
-            return;
-    }
+    ListedTexts& texts = ListedOf(n);
+    std::u32string answerKey = TextRules::EqualityKey(answer);
+    std::u32string clueKey = TextRules::EqualityKey(clue);
+    if (texts.answers.count(answerKey) > 0 || texts.clues.count(clueKey) > 0) return;
+    texts.answers.insert(std::move(answerKey));
+    texts.clues.insert(std::move(clueKey));
     const int i = nInList[n];
     XWordList[n][i] = TXWordList{-1, word};
     XWordListEnglish[n][i] = clue;
@@ -42,6 +69,8 @@ void FillXWordList() {
             XWordListEnglish[n][i].clear();
         }
         nInList[n] = 0;
+        listed[n].answers.clear();
+        listed[n].clues.clear();
     }
     for (int k = 0; k < Words::nWords; ++k) {
         bool passes = true;

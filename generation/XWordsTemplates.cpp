@@ -32,8 +32,9 @@ void SetStep(int step, int col, int row, bool across) {
 }  // namespace
 
 void GetGridFromStr(int sizeIdx, int templateIdx) {
-    const QString& text = CrossGrid[sizeIdx][templateIdx];
-    const QStringList codes = text.mid(1).split(QLatin1Char(','));
+    // Read through views of the text: every template is read at start.
+    const QStringView text(CrossGrid[sizeIdx][templateIdx]);
+    const QList<QStringView> codes = text.mid(1).split(QLatin1Char(','));
     ThisGridSize = 11 + 2 * sizeIdx;
     for (TFillOrder& entry : FillOrder) {
         entry.Col = -1;
@@ -46,18 +47,18 @@ void GetGridFromStr(int sizeIdx, int templateIdx) {
     for (int row = 0; row < ThisGridSize; ++row) {
         for (int col = 0; col < ThisGridSize; ++col) {
             if (k >= codes.size()) return;
-            const QString& code = codes.at(k++);
+            const QStringView code = codes.at(k++);
             if (code == QLatin1String("B")) {
                 GridColor[col][row] = 1;
                 continue;
             }
             GridColor[col][row] = 0;
-            const QString rest = code.mid(1);
+            const QStringView rest = code.mid(1);
             qsizetype at = rest.indexOf(QLatin1Char('A'));
             if (at < 0) at = rest.indexOf(QLatin1Char('D'));
             if (at < 0) continue;
             ClueNo[col][row] = rest.left(at).toInt();
-            const QString steps = rest.mid(at);
+            const QStringView steps = rest.mid(at);
             if (steps.startsWith(QLatin1Char('A'))) {
                 const qsizetype d = steps.indexOf(QLatin1Char('D'));
                 if (d >= 0) {

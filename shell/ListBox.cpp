@@ -11,6 +11,107 @@
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
+// Rows of texts and tags, one string per cell, and one string per tagged
+// cell. Cells carry the flags and roles of a table widget's empty cell.
+class ListBoxModel : public QAbstractTableModel {
+public:
+    ListBoxModel(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!Inside(index.row(), index.column())) return QVariant();
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return texts_[At(index.row(), index.column())];
+        if (role == Qt::UserRole) return Tag(index.row(), index.column());
+        return QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+               Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+
+    bool Inside(int row, int column) const {
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_;
+    }
+
+    QString Text(int row, int column) const {
+        return Inside(row, column) ? texts_[At(row, column)] : QString();
+    }
+    QString Tag(int row, int column) const {
+        const size_t i = At(row, column);
+        return Inside(row, column) && i < tags_.size() ? tags_[i] : QString();
+    }
+
+    void SetText(int row, int column, const QString& text) {
+        if (!Inside(row, column)) return;
+        texts_[At(row, column)] = text;
+        const QModelIndex i = index(row, column);
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    }
+    void SetTag(int row, int column, const QString& tag) {
+        if (!Inside(row, column)) return;
+        if (tags_.size() < texts_.size()) tags_.resize(texts_.size());
+        tags_[At(row, column)] = tag;
+        const QModelIndex i = index(row, column);
+        emit dataChanged(i, i, {Qt::UserRole});
+    }
+
+    void SetRowCount(int rows) {
+        rows = std::max(0, rows);
+        if (rows < rows_) {
+            beginRemoveRows(QModelIndex(), rows, rows_ - 1);
+            Resize(rows);
+            endRemoveRows();
+        } else if (rows > rows_) {
+            beginInsertRows(QModelIndex(), rows_, rows - 1);
+            Resize(rows);
+            endInsertRows();
+        }
+    }
+
+    // All rows removed, then the new ones inserted at once.
+    void SetRows(std::vector<ListBox::Row> rows) {
+        SetRowCount(0);
+        if (rows.empty()) return;
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(rows.size()) - 1);
+        Resize(static_cast<int>(rows.size()));
+        bool tagged = false;
+        for (const ListBox::Row& row : rows) tagged = tagged || !row.tags.isEmpty();
+        if (tagged) tags_.resize(texts_.size());
+        for (int r = 0; r < rows_; ++r) {
+            ListBox::Row& row = rows[static_cast<size_t>(r)];
+            for (int c = 0; c < columns_ && c < row.cells.size(); ++c)
+                texts_[At(r, c)] = std::move(row.cells[c]);
+            for (int c = 0; c < columns_ && c < row.tags.size(); ++c)
+                tags_[At(r, c)] = std::move(row.tags[c]);
+        }
+        endInsertRows();
+    }
+
+private:
+    size_t At(int row, int column) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+    }
+    void Resize(int rows) {
+        rows_ = rows;
+        const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(columns_);
+        texts_.resize(cells);
+        if (!tags_.empty()) tags_.resize(cells);
+    }
+
+    int columns_;
+    int rows_ = 0;
+    std::vector<QString> texts_;
+    std::vector<QString> tags_;  // empty until a cell is tagged
+};
+
 class ListBoxDelegate : public QStyledItemDelegate {
 public:
     explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
@@ -70,7 +171,9 @@ private:
     ListBox* list_;
 };
 
-ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent) {
+ListBox::ListBox(int columns, QWidget* parent)
+    : QTableView(parent), model_(new ListBoxModel(std::max(0, columns), this)) {
+    setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setShowGrid(false);
@@ -82,7 +185,7 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalScrollBar()->setFixedWidth(ScrollBarWidth);
     setItemDelegate(new ListBoxDelegate(this));
-    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (Change) Change();
     });
 }
@@ -101,10 +204,7 @@ void ListBox::SetTextSize(int pixels) {
     viewport()->update();
 }
 
-QString ListBox::Cell(int row, int column) const {
-    const QTableWidgetItem* it = item(row, column);
-    return it ? it->text() : QString();
-}
+int ListBox::rowCount() const { return model_->rowCount(); }
 
 QString ListBox::ShownCell(const Graphics& g, int row, int column) const {
     const QString text = Cell(row, column);
@@ -113,26 +213,44 @@ QString ListBox::ShownCell(const Graphics& g, int row, int column) const {
     return TextRules::Elided(text, width - 6, [&g](const QString& t) { return g.StringWidth(t); });
 }
 
-void ListBox::SetCell(int row, int column, const QString& text) {
-    if (QTableWidgetItem* it = item(row, column)) {
-        it->setText(text);
-        return;
-    }
-    setItem(row, column, new QTableWidgetItem(text));
-}
+int ListBox::columnCount() const { return model_->columnCount(); }
 
-QString ListBox::CellTag(int row, int column) const {
-    const QTableWidgetItem* it = item(row, column);
-    return it ? it->data(Qt::UserRole).toString() : QString();
-}
+void ListBox::setRowCount(int rows) { model_->SetRowCount(rows); }
+
+QString ListBox::Cell(int row, int column) const { return model_->Text(row, column); }
+
+void ListBox::SetCell(int row, int column, const QString& text) { model_->SetText(row, column, text); }
+
+void ListBox::SetRows(std::vector<Row> rows) { model_->SetRows(std::move(rows)); }
+
+QString ListBox::CellTag(int row, int column) const { return model_->Tag(row, column); }
 
 void ListBox::SetCellTag(int row, int column, const QString& tag) {
-    QTableWidgetItem* it = item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, column, it);
-    }
-    it->setData(Qt::UserRole, tag);
+    model_->SetTag(row, column, tag);
+}
+
+ListBoxCell ListBox::item(int row, int column) const {
+    return model_->Inside(row, column) ? ListBoxCell(row, column) : ListBoxCell();
+}
+
+QList<ListBoxCell> ListBox::selectedItems() const {
+    QList<ListBoxCell> cells;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        if (!isIndexHidden(i)) cells.append(ListBoxCell(i.row(), i.column()));
+    return cells;
+}
+
+int ListBox::currentRow() const { return currentIndex().row(); }
+
+void ListBox::setCurrentCell(int row, int column) { setCurrentIndex(model_->index(row, column)); }
+
+void ListBox::scrollToItem(const ListBoxCell& cell, QAbstractItemView::ScrollHint hint) {
+    const QModelIndex i = model_->index(cell.row(), cell.column());
+    if (i.isValid()) scrollTo(i, hint);
+}
+
+QRect ListBox::visualItemRect(const ListBoxCell& cell) const {
+    return visualRect(model_->index(cell.row(), cell.column()));
 }
 
 void ListBox::SetColumnWidths(const QString& widths) {
@@ -197,7 +315,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
             return;
         }
     }
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -205,7 +323,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -216,18 +334,18 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
-    QTableWidget::focusInEvent(event);
+    QTableView::focusInEvent(event);
     viewport()->update();
     if (GotFocus) GotFocus();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
-    QTableWidget::focusOutEvent(event);
+    QTableView::focusOutEvent(event);
     viewport()->update();
 }
 
 void ListBox::paintEvent(QPaintEvent* event) {
-    QTableWidget::paintEvent(event);
+    QTableView::paintEvent(event);
     if (!hasFocus() || rowCount() > 0) return;
     QPainter painter(viewport());
     QStyleOptionFocusRect mark;

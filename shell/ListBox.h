@@ -2,13 +2,30 @@
 // Rows of cells in columns, one row selected at a time, whose cell events call
 // the page's handlers.
 
-#include <QTableWidget>
+#include <QStringList>
+#include <QTableView>
 #include <functional>
 #include <vector>
 
 class Graphics;
+class ListBoxModel;
 
-class ListBox : public QTableWidget {
+// A cell as the table-widget style lookups below hand it out.
+class ListBoxCell {
+public:
+    ListBoxCell(int row = -1, int column = -1) : row_(row), column_(column) {}
+    int row() const { return row_; }
+    int column() const { return column_; }
+    // So a list of cells reads like a list of item pointers: cells.first()->row().
+    const ListBoxCell* operator->() const { return this; }
+
+private:
+    int row_, column_;
+};
+
+// The texts of the cells live in the list box's own model: a row is a few
+// strings, so thousands of rows fill in one step.
+class ListBox : public QTableView {
     Q_OBJECT
 public:
     enum class GridLines { None, RowsOnly, RowsAndColumns };
@@ -38,6 +55,11 @@ public:
     void SetTextSize(int pixels);
     int TextSize() const { return textSize_; }
 
+    int rowCount() const;
+    int columnCount() const;
+    // Rows added at the end are empty; rows past `rows` are removed.
+    void setRowCount(int rows);
+
     // Text of a cell, "" for a cell never set.
     QString Cell(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
@@ -45,6 +67,13 @@ public:
     // A cell's text as it is drawn in its column with g's font: whole, or,
     // when too wide, its start followed by "…".
     QString ShownCell(const Graphics& g, int row, int column) const;
+    // Every row replaced at once (as setRowCount(0), then the rows added):
+    // each row's texts and tags from the first column on.
+    struct Row {
+        QStringList cells;
+        QStringList tags;
+    };
+    void SetRows(std::vector<Row> rows);
 
     // A text kept with a cell and not shown, "" for a cell never tagged.
     QString CellTag(int row, int column) const;
@@ -68,6 +97,15 @@ public:
     // Width of the vertical scroll bar.
     static constexpr int ScrollBarWidth = 15;
 
+    // Table-widget style lookups by cell.
+    ListBoxCell item(int row, int column) const;
+    QList<ListBoxCell> selectedItems() const;
+    int currentRow() const;
+    void setCurrentCell(int row, int column);
+    void scrollToItem(const ListBoxCell& cell,
+                      QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
+    QRect visualItemRect(const ListBoxCell& cell) const;
+
 protected:
     // Rows act on the primary button only, once per click; the second press
     // of a double-click is not a click.
@@ -82,6 +120,7 @@ protected:
 
 private:
     friend class ListBoxDelegate;
+    ListBoxModel* model_;
     GridLines lines_ = GridLines::RowsAndColumns;
     bool keepsSelection_ = false;
     int textSize_ = 0;

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
@@ -26,6 +28,38 @@
 #endif
 
 namespace {
+
+// The program's icon, its picture rendered the first time anything asks the
+// icon for pixels or sizes (the picture is the costliest one to render, and
+// the first screen does not draw it).
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+private:
+    const QIcon& Icon() {
+        if (icon_.isNull()) icon_ = QIcon(KELIcon128());
+        return icon_;
+    }
+    QIcon icon_;
+};
 
 const QColor ColorBand = Colors::Of(Colors::ColorBand);
 const QString OverviewTitle = QStringLiteral("Zintra Dodadiv Ezezivu vocabulary program - Overview");
@@ -44,7 +78,7 @@ bool IsScreen(int screenNo) { return screenNo >= 0 && screenNo <= 19 && screenNo
 wndMain::wndMain(const PageFactory& createPages, QWidget* parent) : QMainWindow(parent) {
     // The form: the window's design, then its controls in creation order.
     setWindowTitle(QStringLiteral("Zintra Dodadiv Ezezivu"));
-    setWindowIcon(QIcon(KELIcon128()));
+    setWindowIcon(QIcon(new ProgramIconEngine));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::Of(Colors::WindowBackground));
     setPalette(pal);

@@ -13,6 +13,21 @@ bool Equal(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+std::u32string EqualityKey(QStringView s) {
+    std::u32string key;
+    key.reserve(static_cast<size_t>(s.size()));
+    char16_t last = 0;
+    for (const QChar qc : s) {
+        const char16_t ch = qc.unicode();
+        char32_t ucs4 = ch;
+        if (QChar::isLowSurrogate(ch) && QChar::isHighSurrogate(last))
+            ucs4 = QChar::surrogateToUcs4(last, ch);
+        last = ch;
+        key.push_back(QChar::toCaseFolded(ucs4));
+    }
+    return key;
+}
+
 int Compare(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 namespace TextRules {
 
@@ -12,6 +13,12 @@ namespace TextRules {
 bool Equal(const QString& a, const QString& b);
 // The same rule on views, for hot loops that compare single letters.
 bool Equal(QStringView a, QStringView b);
+
+// A key of the text by the same rule: Equal(a, b) exactly when the keys of a
+// and b are the same, so equal texts can be found in a hash set. Each UTF-16
+// unit is folded as the comparison folds it (a low surrogate with the high
+// one before it, as one character).
+std::u32string EqualityKey(QStringView s);
 
 // Order of the case-folded texts: negative, 0 or positive like strcmp.
 int Compare(const QString& a, const QString& b);

@@ -165,9 +165,12 @@ void ListEditorPage::SetGridRow(int row, const ListRow& cells) {
 }
 
 void ListEditorPage::SetGridRows(const ListRows& rows) {
-    cl1List->setRowCount(0);
-    cl1List->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) SetGridRow(r, rows[r]);
+    std::vector<ListBox::Row> cells(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        cells[r].cells = {rows[r].Cells[0], rows[r].Cells[1], rows[r].Cells[2], rows[r].Cells[3]};
+        cells[r].tags = {rows[r].Flag};  // the type column's
+    }
+    cl1List->SetRows(std::move(cells));
 }
 
 void ListEditorPage::AppendEmptyRow() {

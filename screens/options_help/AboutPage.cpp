@@ -13,7 +13,9 @@
 AboutPage::AboutPage(wndMain& main, QWidget* parent) : FormPage(main, Number, parent) {
     ab0Canvas = AddCanvas("ab0Canvas", -1, this, {78, 97, 100, 100});
     OnPaint(ab0Canvas, Bind(&AboutPage::ab0Canvas_Paint));
-    ab0Logo = AddPictureWell("ab0Logo", -1, this, {294, 176, 138, 138}, KELIcon128());
+    // The icon is put in when the page is first laid out: rendering it is
+    // no work for the program's start.
+    ab0Logo = AddPictureWell("ab0Logo", -1, this, {294, 176, 138, 138}, QPixmap());
     // The well is larger than the icon; the icon sits in its middle, on the
     // centre line of the page's texts.
     ab0Logo->setAlignment(Qt::AlignCenter);
@@ -24,6 +26,7 @@ void AboutPage::UpdateScreen(int) { UpdateABScreen(); }
 // Lays the page out for the page panel's size and the text size, and puts
 // the icon in its place.
 void AboutPage::UpdateABScreen() {
+    if (ab0Logo->pixmap().isNull()) ab0Logo->setPixmap(KELIcon128());
     const QFontMetrics metrics = PageMetrics(Preferences::MainFont);
     ab0Canvas->setGeometry(0, 0, Main.Pages->width(), Main.Pages->height());
     SetControlFont(ab0Canvas, Preferences::MainFont);

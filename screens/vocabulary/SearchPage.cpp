@@ -170,12 +170,13 @@ void SearchPage::RefillSearchList(bool spanish) {
     // Rebuilt whole, drawn once at the end.
     op1List->setUpdatesEnabled(false);
     op1List->clearSelection();
-    op1List->setRowCount(0);
-    op1List->setRowCount(static_cast<int>(found.size()));
-    for (int row = 0; row < static_cast<int>(found.size()); ++row) {
-        const auto cells = SearchRules::ResultRow(found[row]);
-        for (int c = 0; c < 4; ++c) op1List->SetCell(row, c, cells[c]);
+    std::vector<ListBox::Row> rows(found.size());
+    for (size_t row = 0; row < found.size(); ++row) {
+        auto cells = SearchRules::ResultRow(found[row]);
+        rows[row].cells = {std::move(cells[0]), std::move(cells[1]), std::move(cells[2]),
+                           std::move(cells[3])};
     }
+    op1List->SetRows(std::move(rows));
     op1List->setCurrentCell(-1, -1);
     op1List->clearSelection();
     op1List->setUpdatesEnabled(true);

@@ -3,6 +3,7 @@
 #include "store/TextRules.h"
 #include "store/Words.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 namespace SearchRules {
@@ -28,13 +29,16 @@ std::array<QString, 4> ResultRow(int w) {
     if (w < 0 || w > Words::MaxWord) return {};
     const int c = Words::CategoryIdx[w];
     const int s = Words::SubCategoryIdx[w];
+    // Built in one allocation each (or none), as a search may list every word.
     QString category;
     if (c >= 0 && c <= Words::MaxCategory) {
-        category = Words::CategoryStr[c] + QStringLiteral(" - ");
-        if (s >= 0 && s <= Words::MaxSubCategory) category += Words::SubCategoryStr[c][s];
+        const bool sub = s >= 0 && s <= Words::MaxSubCategory;
+        category = Words::CategoryStr[c] % QLatin1String(" - ") %
+                   (sub ? Words::SubCategoryStr[c][s] : QString());
     }
-    return {Words::WordType[w], Words::English[w], Words::Spanish[w] + Words::FDifference[w],
-            category};
+    const QString& ending = Words::FDifference[w];
+    return {Words::WordType[w], Words::English[w],
+            ending.isEmpty() ? Words::Spanish[w] : Words::Spanish[w] % ending, category};
 }
 
 }  // namespace SearchRules

@@ -170,13 +170,13 @@ void WordListPage::RefillWordList() {
                                                 Preferences::Common);
     for (int i = 0; i < 2; ++i) {
         ListBox* list = wl0List[i];
-        list->setRowCount(0);
-        list->setRowCount(static_cast<int>(lists[i].size()));
-        for (int r = 0; r < static_cast<int>(lists[i].size()); ++r) {
+        std::vector<ListBox::Row> rows(lists[i].size());
+        for (size_t r = 0; r < rows.size(); ++r) {
             const WordListRules::Row& row = lists[i][r];
-            for (int c = 0; c < row.cells.size(); ++c) list->SetCell(r, c, row.cells[c]);
-            list->SetCellTag(r, 0, QString::number(row.word));
+            rows[r].cells = row.cells;
+            rows[r].tags = {QString::number(row.word)};
         }
+        list->SetRows(std::move(rows));
     }
     wl0Text[0]->setText(WordListRules::ToLearnText(static_cast<int>(lists[0].size())));
     wl0Text[1]->setText(WordListRules::LearnedText(static_cast<int>(lists[1].size())));
@@ -188,7 +188,7 @@ void WordListPage::RefillWordList() {
     for (int i = 0; i < 2; ++i) {
         wl0Text[i]->setGeometry(lefts[i], wl0Text[i]->y(), labelWidth, wl0Text[i]->height());
         wl0List[i]->clearSelection();
-        wl0List[i]->setCurrentItem(nullptr);
+        wl0List[i]->setCurrentCell(-1, -1);
         wl0List[i]->viewport()->update();
     }
 }

@@ -1,0 +1,82 @@
+// The start-up probe of the benchmark's start-up section:
+//
+//   zintra_startup program        opens the main window as the program does
+//   zintra_startup bare W H       opens a bare QWidget window of W x H
+//
+// and ends as soon as the window's first paint is done. The program's mode
+// prints the window's size on its way out, so the bare window can match it.
+
+#include "screens/Pages.h"
+#include "screens/options_help/wndHints.h"
+#include "shell/FileDialogs.h"
+#include "shell/MessageBox.h"
+#include "shell/Printing.h"
+#include "shell/StartUp.h"
+#include "shell/wndMain.h"
+#include "store/Preferences.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Ends the process once the first paint of `window` has run to its end.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->window() == window_) {
+            seen_ = true;
+            QTimer::singleShot(0, [w = window_] {
+                std::printf("%d %d\n", w->width(), w->height());
+                std::fflush(stdout);
+                _exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication app(argc, argv);
+    if (bare) {
+        QWidget window;
+        window.resize(argc > 3 ? std::atoi(argv[2]) : 1000, argc > 3 ? std::atoi(argv[3]) : 678);
+        FirstPaint probe(&window);
+        app.installEventFilter(&probe);
+        window.show();
+        return app.exec();
+    }
+    // The program's own start (app/main.cpp).
+    app.setApplicationName(QStringLiteral("Zintra Dodadiv Ezezivu"));
+    Preferences::SetScreenAreaProvider([] {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return screens.isEmpty() ? QRect(0, 0, 1280, 800) : screens.first()->availableGeometry();
+    });
+    MessageBox::Install(nullptr);
+    if (!StartUp::TakeSettingsLock()) return 1;
+    wndMain window(Screens::CreatePages);
+    FirstPaint probe(&window);
+    app.installEventFilter(&probe);
+    window.HelpWindows = Screens::CreateHelpWindows();
+    MessageBox::Install(&window);
+    Printing::Install(&window);
+    FileDialogs::Install(&window);
+    window.show();
+    return app.exec();
+}

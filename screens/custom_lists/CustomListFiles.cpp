@@ -1,9 +1,9 @@
 #include "screens/custom_lists/CustomListFiles.h"
 
+#include "store/SafeWrite.h"
 #include "store/TextRules.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -141,14 +141,7 @@ bool WriteListFile(const QString& path, const ListRows& rows) {
     QByteArray bytes;
     for (const ListRow& row : rows)
         if (!IsBlank(row)) bytes += FileLine(row).toUtf8() + '\n';
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeWrite::WriteWhole(path, bytes);
 }
 
 }  // namespace CustomLists

@@ -29,7 +29,9 @@ FileEntries ReadListFile(const QString& path);
 QString FileLine(const ListRow& row);
 
 // Writes the rows that hold a word, one line each; false when the file could
-// not be written whole, in which case a file already there stays as it was.
+// not be written whole (a full disk, a folder that cannot be written), in
+// which case a file already there stays byte for byte as it was and nothing
+// is left beside it.
 bool WriteListFile(const QString& path, const ListRows& rows);
 
 }  // namespace CustomLists

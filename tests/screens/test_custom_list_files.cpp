@@ -1,6 +1,7 @@
 // Custom-list text files: what the reader takes and refuses, what the writer
 // writes, and that a failed write leaves the file that was there.
 
+#include "DiskFaults.h"
 #include "screens/custom_lists/CustomListFiles.h"
 
 #include <QFile>
@@ -9,11 +10,10 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <csignal>
 #include <random>
-#include <sys/resource.h>
 
 using namespace CustomLists;
+using TestSupport::FileSizeLimit;
 
 namespace {
 
@@ -32,26 +32,6 @@ QByteArray Contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
-
-// Lets writes past `bytes` fail (as on a full disk) while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 // Pieces of list files made to break the reader: letters, accents of one
 // and two characters, characters whose composed or lower-case form has
@@ -331,6 +311,46 @@ private slots:
         const FileEntries back = ReadListFile(path);
         QVERIFY(!back.Failed());
         QCOMPARE(Texts(back.Rows), Texts(rows));
+    }
+
+    // Save to file over a list of 100 words, on a disk with too little room
+    // for the new list: below Qt's 16 KB write buffer, above it, and short of
+    // the last byte only.
+    void aFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("room");  // bytes the new file may take; -1: all but one
+        QTest::newRow("10 words, 100 bytes free") << 10 << 100;
+        QTest::newRow("300 words, 8 KB free") << 300 << 8192;
+        QTest::newRow("500 words, 8 KB free") << 500 << 8192;
+        QTest::newRow("500 words, one byte short") << 500 << -1;
+        QTest::newRow("300 words, one byte short") << 300 << -1;
+    }
+    void aFullDiskKeepsTheOldFile() {
+        QFETCH(int, words);
+        QFETCH(int, room);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("kitchen.txt"));
+        ListRows kitchen;
+        for (int i = 0; i < 100; ++i)
+            kitchen.push_back(Row("f", QStringLiteral("cup %1").arg(i), QStringLiteral("taza %1").arg(i), {}));
+        QVERIFY(WriteListFile(path, kitchen));
+        const QByteArray before = Contents(path);
+
+        ListRows list;
+        for (int i = 0; i < words; ++i)
+            list.push_back(Row("m", QStringLiteral("english word %1").arg(i),
+                               QStringLiteral("palabra española %1").arg(i), "/a"));
+        qint64 size = 0;
+        for (const ListRow& row : list) size += FileLine(row).toUtf8().size() + 1;
+        QVERIFY(words < 500 || size > 16 * 1024);
+        QVERIFY(words != 300 || size < 16 * 1024);
+        {
+            const FileSizeLimit limit(room < 0 ? size - 1 : room);
+            QVERIFY(!WriteListFile(path, list));
+        }
+        QCOMPARE(Contents(path), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"kitchen.txt"});
     }
 
     void failedWritesKeepTheOldFile() {

@@ -102,6 +102,23 @@ private slots:
         QCOMPARE(w_->log.shown, OnlyMessage("Error writing file"));
     }
 
+    // A list of 300 words (well under Qt's 16 KB write buffer) over a file on
+    // a disk without room for it: the message, and the old file as it was.
+    void saveToFileOnAFullDisk() {
+        ListEditorPage* e = EditorWith(*w_, Numbered(300));
+        answer_ = path("kitchen.txt");
+        WriteFile(answer_, "f,cup,taza,\n");
+        {
+            const TestSupport::FileSizeLimit full(2048);  // the list takes 3,900 bytes
+            press(e, SaveFile);
+        }
+        QCOMPARE(w_->log.shown, OnlyMessage("Error writing file"));
+        QCOMPARE(Contents(answer_), QByteArray("f,cup,taza,\n"));
+        QCOMPARE(QDir(w_->home()).entryList({"kitchen.txt*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"kitchen.txt"});
+        QCOMPARE(GridTexts(e), Numbered(300));
+    }
+
     void aListSurvivesARoundTripThroughAFile() {
         ListEditorPage* e = EditorWith(*w_, Numbered(500));
         answer_ = path("round.txt");

@@ -6,18 +6,11 @@
 // and ends as soon as the window's first paint is done. The program's mode
 // prints the window's size on its way out, so the bare window can match it.
 
-#include "screens/Pages.h"
-#include "screens/options_help/wndHints.h"
-#include "shell/FileDialogs.h"
-#include "shell/MessageBox.h"
-#include "shell/Printing.h"
-#include "shell/StartUp.h"
-#include "shell/wndMain.h"
-#include "store/Preferences.h"
+#include "app/Program.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -62,21 +55,10 @@ int main(int argc, char* argv[]) {
         window.show();
         return app.exec();
     }
-    // The program's own start (app/main.cpp).
-    app.setApplicationName(QStringLiteral("Zintra Dodadiv Ezezivu"));
-    Preferences::SetScreenAreaProvider([] {
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        return screens.isEmpty() ? QRect(0, 0, 1280, 800) : screens.first()->availableGeometry();
+    // The program's own start, the probe watching its main window.
+    std::unique_ptr<FirstPaint> probe;
+    return RunProgram(app, [&](QWidget& window) {
+        probe = std::make_unique<FirstPaint>(&window);
+        app.installEventFilter(probe.get());
     });
-    MessageBox::Install(nullptr);
-    if (!StartUp::TakeSettingsLock()) return 1;
-    wndMain window(Screens::CreatePages);
-    FirstPaint probe(&window);
-    app.installEventFilter(&probe);
-    window.HelpWindows = Screens::CreateHelpWindows();
-    MessageBox::Install(&window);
-    Printing::Install(&window);
-    FileDialogs::Install(&window);
-    window.show();
-    return app.exec();
 }

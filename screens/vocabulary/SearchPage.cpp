@@ -170,9 +170,10 @@ void SearchPage::RefillSearchList(bool spanish) {
     // Rebuilt whole, drawn once at the end.
     op1List->setUpdatesEnabled(false);
     op1List->clearSelection();
-    std::vector<ListBox::Row> rows(found.size());
-    for (size_t row = 0; row < found.size(); ++row) {
-        auto cells = SearchRules::ResultRow(found[row]);
+    std::vector<std::array<QString, 4>> results = SearchRules::ResultRows(found);
+    std::vector<ListBox::Row> rows(results.size());
+    for (size_t row = 0; row < results.size(); ++row) {
+        auto& cells = results[row];
         rows[row].cells = {std::move(cells[0]), std::move(cells[1]), std::move(cells[2]),
                            std::move(cells[3])};
     }

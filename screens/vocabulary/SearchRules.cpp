@@ -25,20 +25,52 @@ std::vector<int> FindWords(const QString& typed, bool spanish, Mode mode) {
     return found;
 }
 
-std::array<QString, 4> ResultRow(int w) {
-    if (w < 0 || w > Words::MaxWord) return {};
-    const int c = Words::CategoryIdx[w];
-    const int s = Words::SubCategoryIdx[w];
-    // Built in one allocation each (or none), as a search may list every word.
-    QString category;
-    if (c >= 0 && c <= Words::MaxCategory) {
-        const bool sub = s >= 0 && s <= Words::MaxSubCategory;
-        category = Words::CategoryStr[c] % QLatin1String(" - ") %
-                   (sub ? Words::SubCategoryStr[c][s] : QString());
-    }
+namespace {
+
+// "category - sub-category" of category c and sub-category s.
+QString CategoryText(int c, int s) {
+    if (c < 0 || c > Words::MaxCategory) return {};
+    const bool sub = s >= 0 && s <= Words::MaxSubCategory;
+    return Words::CategoryStr[c] % QLatin1String(" - ") %
+           (sub ? Words::SubCategoryStr[c][s] : QString());
+}
+
+std::array<QString, 4> RowWith(int w, QString category) {
     const QString& ending = Words::FDifference[w];
     return {Words::WordType[w], Words::English[w],
-            ending.isEmpty() ? Words::Spanish[w] : Words::Spanish[w] % ending, category};
+            ending.isEmpty() ? Words::Spanish[w] : Words::Spanish[w] % ending,
+            std::move(category)};
+}
+
+}  // namespace
+
+std::array<QString, 4> ResultRow(int w) {
+    if (w < 0 || w > Words::MaxWord) return {};
+    return RowWith(w, CategoryText(Words::CategoryIdx[w], Words::SubCategoryIdx[w]));
+}
+
+std::vector<std::array<QString, 4>> ResultRows(const std::vector<int>& words) {
+    std::vector<std::array<QString, 4>> rows;
+    rows.reserve(words.size());
+    // The words of a sub-category stand together in the table, so a row
+    // mostly shares the category text of the row before it.
+    int lastC = -1, lastS = -1;
+    QString category;
+    for (const int w : words) {
+        if (w < 0 || w > Words::MaxWord) {
+            rows.push_back({});
+            continue;
+        }
+        const int c = Words::CategoryIdx[w];
+        const int s = Words::SubCategoryIdx[w];
+        if (rows.empty() || c != lastC || s != lastS) {
+            category = CategoryText(c, s);
+            lastC = c;
+            lastS = s;
+        }
+        rows.push_back(RowWith(w, category));
+    }
+    return rows;
 }
 
 }  // namespace SearchRules

@@ -24,4 +24,8 @@ std::vector<int> FindWords(const QString& typed, bool spanish, Mode mode);
 // feminine ending, "category - sub-category".
 std::array<QString, 4> ResultRow(int w);
 
+// ResultRow of each of `words`, in order; the rows of one category and
+// sub-category share one copy of its text.
+std::vector<std::array<QString, 4>> ResultRows(const std::vector<int>& words);
+
 }  // namespace SearchRules

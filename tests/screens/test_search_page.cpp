@@ -120,6 +120,12 @@ private slots:
         QCOMPARE(SearchRules::ResultRow(found[0])[3], QStringLiteral("Animals - Birds"));
         QCOMPARE(SearchRules::ResultRow(found[1]),
                  (std::array<QString, 4>{"m", "canary", "canario", "Pets - All"}));
+        // Rows built together (sharing their category texts) are the rows
+        // built one by one, a custom list's copy of a word included.
+        const std::vector<int> all = SearchRules::FindWords("", false, Mode::Containing);
+        const auto rows = SearchRules::ResultRows(all);
+        QCOMPARE(rows.size(), all.size());
+        for (size_t k = 0; k < all.size(); ++k) QCOMPARE(rows[k], SearchRules::ResultRow(all[k]));
     }
 
     // Screen 16 as the user reaches and drives it: from the options page,

@@ -2,6 +2,7 @@
 
 #include "shell/Canvas.h"
 #include "store/AccentComposition.h"
+#include "store/TextRules.h"
 
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <algorithm>
 
 namespace {
 
@@ -35,14 +35,8 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 
 void RewriteText(QLineEdit* field, const QString& text, int caret) {
     const QString now = field->text();
-    const qsizetype shorter = std::min(now.size(), text.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && now.at(prefix) == text.at(prefix)) ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           now.at(now.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
-        ++suffix;
-    field->setSelection(int(prefix), int(now.size() - suffix - prefix));
+    const auto [prefix, suffix] = TextRules::SharedEndsOf(now, text);
+    field->setSelection(prefix, int(now.size()) - suffix - prefix);
     field->insert(text.mid(prefix, text.size() - suffix - prefix));
     if (field->text() == text) field->setCursorPosition(caret);
 }

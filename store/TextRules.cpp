@@ -1,6 +1,7 @@
 #include "store/TextRules.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 
 namespace TextRules {
@@ -103,6 +104,16 @@ QString Elided(const QString& text, int room, const std::function<int(const QStr
     QString start = low > 0 ? text.left(ends[low - 1]) : QString();
     while (start.endsWith(QLatin1Char(' '))) start.chop(1);
     return start + ellipsis;
+}
+
+SharedEnds SharedEndsOf(const QString& before, const QString& after) {
+    const int shorter = static_cast<int>(std::min(before.size(), after.size()));
+    SharedEnds ends;
+    while (ends.Start < shorter && before.at(ends.Start) == after.at(ends.Start)) ++ends.Start;
+    while (ends.End < shorter - ends.Start &&
+           before.at(before.size() - 1 - ends.End) == after.at(after.size() - 1 - ends.End))
+        ++ends.End;
+    return ends;
 }
 
 }  // namespace TextRules

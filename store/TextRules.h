@@ -62,4 +62,12 @@ int ShrunkToFit(int size, const std::function<bool(int size)>& fits);
 // not even "…" fits.
 QString Elided(const QString& text, int room, const std::function<int(const QString&)>& width);
 
+// Where an edit changed `before` into `after`: the lengths of the start and
+// of the end that the two texts share (together at most the shorter length).
+struct SharedEnds {
+    int Start = 0;
+    int End = 0;
+};
+SharedEnds SharedEndsOf(const QString& before, const QString& after);
+
 }  // namespace TextRules

@@ -247,13 +247,7 @@ bool CellAcceptsKey(const QString& key, int column) {
 }
 
 FilteredText FilterCellChange(const QString& before, const QString& after, int caret, int column) {
-    const int shorter = static_cast<int>(std::min(before.size(), after.size()));
-    int prefix = 0;
-    while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
-    int suffix = 0;
-    while (suffix < shorter - prefix &&
-           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
-        ++suffix;
+    const auto [prefix, suffix] = TextRules::SharedEndsOf(before, after);
 
     FilteredText out{after.left(prefix), caret};
     const int insertedEnd = static_cast<int>(after.size()) - suffix;

@@ -73,28 +73,40 @@ int RunStartupBench(int runs) {
         std::fprintf(stderr, "%s did not paint\n", qPrintable(probe));
         return 1;
     }
-    std::vector<double> programMs, bareMs, programMiB, bareMiB;
+    // The program, the bare window, and the bare window drawing one line of
+    // text: the last shows what the font system costs any first screen with
+    // text, which the bare window never starts.
+    struct Window {
+        const char* name;
+        QStringList args;
+        std::vector<double> ms, mib;
+    };
+    std::vector<Window> windows = {
+        {"the program", {probe, QStringLiteral("program")}, {}, {}},
+        {"bare QWidget", {probe, QStringLiteral("bare"), size[0], size[1]}, {}, {}},
+        {"bare QWidget, one line of text", {probe, QStringLiteral("bare-text"), size[0], size[1]}, {}, {}},
+    };
     for (int i = 0; i < runs; ++i) {
-        const Run p = Spawn({probe, QStringLiteral("program")});
-        const Run b = Spawn({probe, QStringLiteral("bare"), size[0], size[1]});
-        if (!p.ok || !b.ok) {
-            std::fprintf(stderr, "a start-up run failed\n");
-            return 1;
+        for (Window& w : windows) {
+            const Run r = Spawn(w.args);
+            if (!r.ok) {
+                std::fprintf(stderr, "a start-up run failed\n");
+                return 1;
+            }
+            w.ms.push_back(r.ms);
+            w.mib.push_back(r.peakMiB);
         }
-        programMs.push_back(p.ms);
-        programMiB.push_back(p.peakMiB);
-        bareMs.push_back(b.ms);
-        bareMiB.push_back(b.peakMiB);
     }
     qputenv("HOME", home);
-    const double pm = Percentile(programMs, 0.5), bm = Percentile(bareMs, 0.5);
-    const double pr = Percentile(programMiB, 0.5), br = Percentile(bareMiB, 0.5);
     std::printf("| window | size | runs | to first paint median ms | p95 ms | peak memory median MiB |\n");
     std::printf("|---|---|---|---|---|---|\n");
-    std::printf("| the program | %s x %s | %d | %.1f | %.1f | %.1f |\n", qPrintable(size[0]),
-                qPrintable(size[1]), runs, pm, Percentile(programMs, 0.95), pr);
-    std::printf("| bare QWidget | %s x %s | %d | %.1f | %.1f | %.1f |\n", qPrintable(size[0]),
-                qPrintable(size[1]), runs, bm, Percentile(bareMs, 0.95), br);
-    std::printf("| ratio | | | %.2f | | %.2f |\n", pm / bm, pr / br);
+    for (Window& w : windows)
+        std::printf("| %s | %s x %s | %d | %.1f | %.1f | %.1f |\n", w.name, qPrintable(size[0]),
+                    qPrintable(size[1]), runs, Percentile(w.ms, 0.5), Percentile(w.ms, 0.95),
+                    Percentile(w.mib, 0.5));
+    const double pm = Percentile(windows[0].ms, 0.5), pr = Percentile(windows[0].mib, 0.5);
+    for (size_t k = 1; k < windows.size(); ++k)
+        std::printf("| ratio to %s | | | %.2f | | %.2f |\n", windows[k].name,
+                    pm / Percentile(windows[k].ms, 0.5), pr / Percentile(windows[k].mib, 0.5));
     return 0;
 }

@@ -98,7 +98,8 @@ inline int SelectedClueCol = 0;
 inline int SelectedClueRow = 0;
 
 // Templates (XWordsTemplates.cpp).
-// Stores the 75 template texts in CrossGrid and parses each once.
+// Stores the 75 template texts in CrossGrid and leaves the state that
+// parsing each of them in turn leaves: the last place parsed.
 void Init();
 // Parses CrossGrid(sizeIdx, templateIdx) into ThisGridSize, GridColor,
 // ClueNo and FillOrder.

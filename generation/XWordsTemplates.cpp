@@ -13,9 +13,11 @@ void Init() {
     }
     // The 17-cell grid of place 4 comes up twice as often as the others.
     CrossGrid[3][9] = CrossGrid[3][4];
-    for (int s = 0; s <= MaxSizeIdx; ++s) {
-        for (int t = 0; t <= MaxTemplateIdx; ++t) GetGridFromStr(s, t);
-    }
+    // A parse rewrites every cell and step of its size, and the last place
+    // has the largest size: parsing it alone leaves the state that parsing
+    // every place in turn would, without the start-up paying for 75 parses.
+    // A puzzle parses its own place when it is made.
+    GetGridFromStr(MaxSizeIdx, MaxTemplateIdx);
 }
 
 namespace {

@@ -95,6 +95,18 @@ public:
         endInsertRows();
     }
 
+    void SetCells(std::vector<QString> cells) {
+        SetRowCount(0);
+        if (cells.empty() || columns_ == 0) return;
+        const size_t columns = static_cast<size_t>(columns_);
+        const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
+        beginInsertRows(QModelIndex(), 0, rows - 1);
+        cells.resize(static_cast<size_t>(rows) * columns);
+        texts_ = std::move(cells);
+        rows_ = rows;
+        endInsertRows();
+    }
+
 private:
     size_t At(int row, int column) const {
         return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
@@ -139,14 +151,16 @@ public:
         }
 
         // A text too wide for its cell keeps its start, 3 pixels in.
-        const QString text = list_->ShownCell(g, row, column);
-        const bool fits = text == list_->Cell(row, column);
+        const QString cell = list_->Cell(row, column);
+        const int width = g.StringWidth(cell);
+        const bool fits = width <= list_->columnWidth(column);
+        const QString text = fits ? cell : list_->ElidedCell(g, cell, column);
         const int align = list_->ColumnCentred(column)
                               ? int(Qt::AlignHCenter)
                               : index.data(Qt::TextAlignmentRole).toInt();
         int x = 3;
-        if (fits && (align & Qt::AlignHCenter)) x = (r.width() - g.StringWidth(text)) / 2;
-        else if (fits && (align & Qt::AlignRight)) x = r.width() - 3 - g.StringWidth(text);
+        if (fits && (align & Qt::AlignHCenter)) x = (r.width() - width) / 2;
+        else if (fits && (align & Qt::AlignRight)) x = r.width() - 3 - width;
         const int y = (r.height() - g.TextHeight()) / 2 + g.TextAscent();
         if (!(list_->CellTextPaint && list_->CellTextPaint(g, row, column, x, y))) {
             const QPalette& pal = list_->palette();
@@ -208,9 +222,12 @@ int ListBox::rowCount() const { return model_->rowCount(); }
 
 QString ListBox::ShownCell(const Graphics& g, int row, int column) const {
     const QString text = Cell(row, column);
-    const int width = columnWidth(column);
-    if (g.StringWidth(text) <= width) return text;
-    return TextRules::Elided(text, width - 6, [&g](const QString& t) { return g.StringWidth(t); });
+    return g.StringWidth(text) <= columnWidth(column) ? text : ElidedCell(g, text, column);
+}
+
+QString ListBox::ElidedCell(const Graphics& g, const QString& text, int column) const {
+    return TextRules::Elided(text, columnWidth(column) - 6,
+                             [&g](const QString& t) { return g.StringWidth(t); });
 }
 
 int ListBox::columnCount() const { return model_->columnCount(); }
@@ -222,6 +239,8 @@ QString ListBox::Cell(int row, int column) const { return model_->Text(row, colu
 void ListBox::SetCell(int row, int column, const QString& text) { model_->SetText(row, column, text); }
 
 void ListBox::SetRows(std::vector<Row> rows) { model_->SetRows(std::move(rows)); }
+
+void ListBox::SetCells(std::vector<QString> cells) { model_->SetCells(std::move(cells)); }
 
 QString ListBox::CellTag(int row, int column) const { return model_->Tag(row, column); }
 

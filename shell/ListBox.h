@@ -74,6 +74,10 @@ public:
         QStringList tags;
     };
     void SetRows(std::vector<Row> rows);
+    // Every row replaced at once, as SetRows does, by untagged rows of
+    // columnCount() texts taken in turn from `cells`; a short last row ends
+    // in empty texts. For long lists: no string list per row.
+    void SetCells(std::vector<QString> cells);
 
     // A text kept with a cell and not shown, "" for a cell never tagged.
     QString CellTag(int row, int column) const;
@@ -120,6 +124,8 @@ protected:
 
 private:
     friend class ListBoxDelegate;
+    // `text`, too wide for `column`, cut to its start and "…".
+    QString ElidedCell(const Graphics& g, const QString& text, int column) const;
     ListBoxModel* model_;
     GridLines lines_ = GridLines::RowsAndColumns;
     bool keepsSelection_ = false;

@@ -2,13 +2,16 @@
 //
 //   zintra_startup program        opens the main window as the program does
 //   zintra_startup bare W H       opens a bare QWidget window of W x H
+//   zintra_startup bare-text W H  the same window drawing one line of text
 //
 // and ends as soon as the window's first paint is done. The program's mode
 // prints the window's size on its way out, so the bare window can match it.
 
 #include "app/Program.h"
+#include "shell/Graphics.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -42,13 +45,29 @@ private:
     bool seen_ = false;
 };
 
+// A bare window that draws one line of text, in the program's font: what
+// any first screen with text pays for the font system.
+class TextWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QFont font(ProgramFontFamily());
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(20, 40, QStringLiteral("Word lists"));
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool text = argc > 1 && std::strcmp(argv[1], "bare-text") == 0;
+    const bool bare = text || (argc > 1 && std::strcmp(argv[1], "bare") == 0);
     QApplication app(argc, argv);
     if (bare) {
-        QWidget window;
+        TextWindow textWindow;
+        QWidget plainWindow;
+        QWidget& window = text ? static_cast<QWidget&>(textWindow) : plainWindow;
         window.resize(argc > 3 ? std::atoi(argv[2]) : 1000, argc > 3 ? std::atoi(argv[3]) : 678);
         FirstPaint probe(&window);
         app.installEventFilter(&probe);

@@ -170,14 +170,7 @@ void SearchPage::RefillSearchList(bool spanish) {
     // Rebuilt whole, drawn once at the end.
     op1List->setUpdatesEnabled(false);
     op1List->clearSelection();
-    std::vector<std::array<QString, 4>> results = SearchRules::ResultRows(found);
-    std::vector<ListBox::Row> rows(results.size());
-    for (size_t row = 0; row < results.size(); ++row) {
-        auto& cells = results[row];
-        rows[row].cells = {std::move(cells[0]), std::move(cells[1]), std::move(cells[2]),
-                           std::move(cells[3])};
-    }
-    op1List->SetRows(std::move(rows));
+    op1List->SetCells(SearchRules::ResultCells(found));
     op1List->setCurrentCell(-1, -1);
     op1List->clearSelection();
     op1List->setUpdatesEnabled(true);

@@ -35,11 +35,42 @@ QString CategoryText(int c, int s) {
            (sub ? Words::SubCategoryStr[c][s] : QString());
 }
 
-std::array<QString, 4> RowWith(int w, QString category) {
+// The Spanish form with its feminine ending, made in one allocation.
+QString SpanishWithEnding(int w) {
+    const QString& spanish = Words::Spanish[w];
     const QString& ending = Words::FDifference[w];
-    return {Words::WordType[w], Words::English[w],
-            ending.isEmpty() ? Words::Spanish[w] : Words::Spanish[w] % ending,
-            std::move(category)};
+    if (ending.isEmpty()) return spanish;
+    QString text;
+    text.reserve(spanish.size() + ending.size());
+    text.append(spanish).append(ending);
+    return text;
+}
+
+std::array<QString, 4> RowWith(int w, QString category) {
+    return {Words::WordType[w], Words::English[w], SpanishWithEnding(w), std::move(category)};
+}
+
+// Calls add(row) with the row of each of `words` in order. The words of a
+// sub-category stand together in the table, so a row mostly shares the
+// category text of the row before it.
+template <typename Add>
+void ForEachRow(const std::vector<int>& words, Add add) {
+    int lastC = -1, lastS = -1;
+    QString category;
+    for (const int w : words) {
+        if (w < 0 || w > Words::MaxWord) {
+            add(std::array<QString, 4>{});
+            continue;
+        }
+        const int c = Words::CategoryIdx[w];
+        const int s = Words::SubCategoryIdx[w];
+        if (c != lastC || s != lastS || category.isNull()) {
+            category = CategoryText(c, s);
+            lastC = c;
+            lastS = s;
+        }
+        add(RowWith(w, category));
+    }
 }
 
 }  // namespace
@@ -52,25 +83,17 @@ std::array<QString, 4> ResultRow(int w) {
 std::vector<std::array<QString, 4>> ResultRows(const std::vector<int>& words) {
     std::vector<std::array<QString, 4>> rows;
     rows.reserve(words.size());
-    // The words of a sub-category stand together in the table, so a row
-    // mostly shares the category text of the row before it.
-    int lastC = -1, lastS = -1;
-    QString category;
-    for (const int w : words) {
-        if (w < 0 || w > Words::MaxWord) {
-            rows.push_back({});
-            continue;
-        }
-        const int c = Words::CategoryIdx[w];
-        const int s = Words::SubCategoryIdx[w];
-        if (rows.empty() || c != lastC || s != lastS) {
-            category = CategoryText(c, s);
-            lastC = c;
-            lastS = s;
-        }
-        rows.push_back(RowWith(w, category));
-    }
+    ForEachRow(words, [&rows](std::array<QString, 4>&& row) { rows.push_back(std::move(row)); });
     return rows;
+}
+
+std::vector<QString> ResultCells(const std::vector<int>& words) {
+    std::vector<QString> cells;
+    cells.reserve(4 * words.size());
+    ForEachRow(words, [&cells](std::array<QString, 4>&& row) {
+        for (QString& cell : row) cells.push_back(std::move(cell));
+    });
+    return cells;
 }
 
 }  // namespace SearchRules

@@ -27,5 +27,7 @@ std::array<QString, 4> ResultRow(int w);
 // ResultRow of each of `words`, in order; the rows of one category and
 // sub-category share one copy of its text.
 std::vector<std::array<QString, 4>> ResultRows(const std::vector<int>& words);
+// The same cells one after another, four to a row, as a list box takes them.
+std::vector<QString> ResultCells(const std::vector<int>& words);
 
 }  // namespace SearchRules

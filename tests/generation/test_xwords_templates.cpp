@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QtTest>
+#include <utility>
 
 namespace {
 
@@ -178,6 +179,30 @@ private slots:
                 if (col < 11 && row < 11) continue;
                 QCOMPARE(XWords::GridColor[col][row], before[col][row]);
                 if (col <= 18 && row <= 18) QCOMPARE(XWords::ClueNo[col][row], numbersBefore[col][row]);
+            }
+        }
+    }
+
+    // The start-up stores the texts and parses one place; whatever state an
+    // earlier puzzle left, that is the state of parsing every place in turn.
+    void initLeavesTheStateOfParsingEveryPlace() {
+        for (const auto& [size, place] : {std::pair{0, 3}, std::pair{2, 11}, std::pair{4, 0}}) {
+            XWords::Init();
+            XWords::GetGridFromStr(size, place);
+            XWords::Init();
+            const int side = XWords::ThisGridSize;
+            const auto grid = XWords::GridColor;
+            const auto numbers = XWords::ClueNo;
+            const auto order = XWords::FillOrder;
+            for (int s = 0; s <= XWords::MaxSizeIdx; ++s)
+                for (int t = 0; t <= XWords::MaxTemplateIdx; ++t) XWords::GetGridFromStr(s, t);
+            QCOMPARE(side, XWords::ThisGridSize);
+            QCOMPARE(grid, XWords::GridColor);
+            QCOMPARE(numbers, XWords::ClueNo);
+            for (size_t k = 0; k < order.size(); ++k) {
+                QCOMPARE(order[k].Col, XWords::FillOrder[k].Col);
+                QCOMPARE(order[k].Row, XWords::FillOrder[k].Row);
+                if (order[k].Col >= 0) QCOMPARE(order[k].Across, XWords::FillOrder[k].Across);
             }
         }
     }

@@ -203,6 +203,37 @@ private slots:
         QVERIFY(!texts.isEmpty());
     }
 
+    // Rows given as one run of cells are the rows SetRows gives: every old
+    // row, tag, selection and current cell gone, a short last row padded.
+    void listCellsInOneRunReplaceEveryRow() {
+        ListBox byRows(3), byCells(3);
+        for (ListBox* list : {&byRows, &byCells}) {
+            list->setRowCount(6);
+            list->SetCell(5, 2, "old");
+            list->SetCellTag(1, 1, "tag");
+            list->setCurrentCell(4, 0);
+            list->selectRow(4);
+        }
+        std::vector<ListBox::Row> rows(3);
+        rows[0].cells = QStringList{"m", "dog", "perro"};
+        rows[1].cells = QStringList{"f", "house", "casa"};
+        rows[2].cells = QStringList{"adj"};
+        byRows.SetRows(std::move(rows));
+        byCells.SetCells({"m", "dog", "perro", "f", "house", "casa", "adj"});
+        for (ListBox* list : {&byRows, &byCells}) {
+            QCOMPARE(list->rowCount(), 3);
+            QCOMPARE(list->Cell(1, 2), QStringLiteral("casa"));
+            QCOMPARE(list->Cell(2, 0), QStringLiteral("adj"));
+            QCOMPARE(list->Cell(2, 1), QString());
+            QCOMPARE(list->CellTag(1, 1), QString());
+            QVERIFY(list->selectedItems().isEmpty());
+        }
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) QCOMPARE(byCells.Cell(r, c), byRows.Cell(r, c));
+        byCells.SetCells({});
+        QCOMPARE(byCells.rowCount(), 0);
+    }
+
     // A text too wide for its column keeps its start, 3 pixels in, and ends
     // inside the cell; a short one stays centred.
     void listTextTooWideIsElidedAtItsEnd() {

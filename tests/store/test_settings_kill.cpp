@@ -78,7 +78,16 @@ private slots:
                              ? qEnvironmentVariableIntValue("ZINTRA_KILL_RUNS")
                              : 40;
         int keptOld = 0, keptNew = 0, leftBehind = 0;
-        for (int run = 0; run < Runs; ++run) {
+        int killWithin = killWithinUs;
+        // On a loaded machine the child's writes can take far longer, or far
+        // less, than the one timed above, so that every kill lands in the
+        // child's first write, or every kill after one: then the kills spread
+        // over a longer, or shorter, time and a few more runs are made until
+        // both have been seen.
+        const auto bothSeen = [&] { return Runs < 40 || (keptOld > 0 && keptNew > 0); };
+        for (int run = 0; run < Runs || (!bothSeen() && run < 5 * Runs); ++run) {
+            if (run > 0 && run % 10 == 0 && keptNew == 0) killWithin *= 2;
+            if (run > 0 && run % 10 == 0 && keptOld == 0) killWithin = std::max(1, killWithin / 2);
             // The file holds the old settings; a child writes the new ones
             // over and over until it is killed at a random moment.
             {
@@ -98,7 +107,7 @@ private slots:
             QCOMPARE(read(started[0], &c, 1), ssize_t(1));  // the child is writing
             close(started[0]);
             close(started[1]);
-            usleep(std::uniform_int_distribution<int>(0, killWithinUs)(rng));
+            usleep(std::uniform_int_distribution<int>(0, killWithin)(rng));
             kill(child, SIGKILL);
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
@@ -118,8 +127,8 @@ private slots:
         }
         qInfo("%d kills during writes: %d left the old file, %d the new one, %d temporary files "
               "left behind (all removed)",
-              Runs, keptOld, keptNew, leftBehind);
-        if (Runs >= 40) QVERIFY(keptOld > 0 && keptNew > 0);
+              keptOld + keptNew, keptOld, keptNew, leftBehind);
+        QVERIFY(bothSeen());
 
         // The file left reads whole.
         P::ResetForTest();

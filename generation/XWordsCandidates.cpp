@@ -40,18 +40,29 @@ ListedTexts& ListedOf(qsizetype n) {
     return texts;
 }
 
-// Adds one answer with its clue text unless it is out of bounds, the list is
-// full, or the list already holds the same answer or the same clue text.
-void AddCandidate(const QString& spanishNoSpace, const QString& clue, int word) {
+// Adds one answer with its clue text, `english` and the letter count,
+// unless the answer is out of bounds, the list is full, or the list already
+// holds the same answer or the same clue text. The clue is only made for an
+// answer that can be listed.
+void AddCandidate(const QString& spanishNoSpace, const QString& english, const QString& count,
+                  int word) {
     const QString answer = TextRules::TrimBlanks(spanishNoSpace);
     const qsizetype n = answer.size();
     if (n < MinAnswerLen || n > MaxAnswerLen || nInList[n] >= ListCapacity) return;
     ListedTexts& texts = ListedOf(n);
     std::u32string answerKey = TextRules::EqualityKey(answer);
-    std::u32string clueKey = TextRules::EqualityKey(clue);
-    if (texts.answers.count(answerKey) > 0 || texts.clues.count(clueKey) > 0) return;
+    if (texts.answers.count(answerKey) > 0) return;
+    // The key of "english count", made from the keys of its parts: a blank
+    // stands between them, so no character is folded across the join.
+    std::u32string clueKey = TextRules::EqualityKey(english);
+    clueKey += U' ';
+    clueKey += TextRules::EqualityKey(count);
+    if (texts.clues.count(clueKey) > 0) return;
     texts.answers.insert(std::move(answerKey));
     texts.clues.insert(std::move(clueKey));
+    QString clue;
+    clue.reserve(english.size() + 1 + count.size());
+    clue.append(english).append(QLatin1Char(' ')).append(count);
     const int i = nInList[n];
     XWordList[n][i] = TXWordList{-1, word};
     XWordListEnglish[n][i] = clue;
@@ -82,10 +93,9 @@ void FillXWordList() {
 }
 
 void AddToXWordList(int i) {
-    AddCandidate(Words::SpanishNoSpace[i],
-                 Words::English[i] + QLatin1Char(' ') + Words::nCharsStr[i], i);
-    AddCandidate(Words::SpanishPluralNoSpace[i],
-                 Words::EnglishPlural[i] + QLatin1Char(' ') + Words::nCharsPluralStr[i], i);
+    AddCandidate(Words::SpanishNoSpace[i], Words::English[i], Words::nCharsStr[i], i);
+    AddCandidate(Words::SpanishPluralNoSpace[i], Words::EnglishPlural[i], Words::nCharsPluralStr[i],
+                 i);
 }
 
 int MatchChars(int len, int nMatch) {

@@ -15,16 +15,23 @@ bool Equal(QStringView a, QStringView b) {
 }
 
 std::u32string EqualityKey(QStringView s) {
-    std::u32string key;
-    key.reserve(static_cast<size_t>(s.size()));
+    std::u32string key(static_cast<size_t>(s.size()), U'\0');
+    size_t k = 0;
     char16_t last = 0;
     for (const QChar qc : s) {
         const char16_t ch = qc.unicode();
-        char32_t ucs4 = ch;
-        if (QChar::isLowSurrogate(ch) && QChar::isHighSurrogate(last))
-            ucs4 = QChar::surrogateToUcs4(last, ch);
+        char32_t folded;
+        if (ch < 0x80) {
+            // ASCII folds A to Z and nothing else.
+            folded = ch >= u'A' && ch <= u'Z' ? char32_t(ch + (u'a' - u'A')) : char32_t(ch);
+        } else {
+            char32_t ucs4 = ch;
+            if (QChar::isLowSurrogate(ch) && QChar::isHighSurrogate(last))
+                ucs4 = QChar::surrogateToUcs4(last, ch);
+            folded = QChar::toCaseFolded(ucs4);
+        }
         last = ch;
-        key.push_back(QChar::toCaseFolded(ucs4));
+        key[k++] = folded;
     }
     return key;
 }

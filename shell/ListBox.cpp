@@ -78,38 +78,42 @@ public:
 
     // All rows removed, then the new ones inserted at once.
     void SetRows(std::vector<ListBox::Row> rows) {
-        SetRowCount(0);
-        if (rows.empty()) return;
-        beginInsertRows(QModelIndex(), 0, static_cast<int>(rows.size()) - 1);
-        Resize(static_cast<int>(rows.size()));
-        bool tagged = false;
-        for (const ListBox::Row& row : rows) tagged = tagged || !row.tags.isEmpty();
-        if (tagged) tags_.resize(texts_.size());
-        for (int r = 0; r < rows_; ++r) {
+        std::vector<QString> texts(rows.size() * static_cast<size_t>(columns_));
+        std::vector<QString> tags;
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             ListBox::Row& row = rows[static_cast<size_t>(r)];
             for (int c = 0; c < columns_ && c < row.cells.size(); ++c)
-                texts_[At(r, c)] = std::move(row.cells[c]);
+                texts[At(r, c)] = std::move(row.cells[c]);
+            if (!row.tags.isEmpty() && tags.empty()) tags.resize(texts.size());
             for (int c = 0; c < columns_ && c < row.tags.size(); ++c)
-                tags_[At(r, c)] = std::move(row.tags[c]);
+                tags[At(r, c)] = std::move(row.tags[c]);
         }
-        endInsertRows();
+        Replace(std::move(texts), std::move(tags));
     }
 
     void SetCells(std::vector<QString> cells) {
-        SetRowCount(0);
-        if (cells.empty() || columns_ == 0) return;
-        const size_t columns = static_cast<size_t>(columns_);
-        const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
-        beginInsertRows(QModelIndex(), 0, rows - 1);
-        cells.resize(static_cast<size_t>(rows) * columns);
-        texts_ = std::move(cells);
-        rows_ = rows;
-        endInsertRows();
+        if (columns_ == 0) cells.clear();
+        Replace(std::move(cells), {});
     }
 
 private:
     size_t At(int row, int column) const {
         return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+    }
+    // Every row replaced by the cells of `texts`, row after row (a short last
+    // row padded), with `tags` for them or none.
+    void Replace(std::vector<QString> texts, std::vector<QString> tags) {
+        SetRowCount(0);
+        if (texts.empty()) return;
+        const size_t columns = static_cast<size_t>(columns_);
+        const int rows = static_cast<int>((texts.size() + columns - 1) / columns);
+        beginInsertRows(QModelIndex(), 0, rows - 1);
+        texts.resize(static_cast<size_t>(rows) * columns);
+        if (!tags.empty()) tags.resize(texts.size());
+        texts_ = std::move(texts);
+        tags_ = std::move(tags);
+        rows_ = rows;
+        endInsertRows();
     }
     void Resize(int rows) {
         rows_ = rows;

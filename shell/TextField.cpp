@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-
 namespace {
 
 // Qt's line edit starts a new undo step once the caret has moved.

@@ -255,51 +255,20 @@ constexpr qsizetype MarkBytes = Words::MaxWord + 1 + 30;  // items 20 and 21
 constexpr qsizetype ListBlockOffset = MarkBytes + 1;      // after the reserved byte
 constexpr qsizetype PlayersOffset = 46;
 
-// Well-formed UTF-8: no stray or missing continuation byte, no overlong
-// form, no surrogate, nothing above U+10FFFF.
-bool ValidUtf8(QByteArrayView bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int more = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
-        if (c >= 0xC2 && c <= 0xDF) more = 1;
-        else if (c == 0xE0) more = 2, lo = 0xA0;
-        else if (c >= 0xE1 && c <= 0xEC) more = 2;
-        else if (c == 0xED) more = 2, hi = 0x9F;
-        else if (c >= 0xEE && c <= 0xEF) more = 2;
-        else if (c == 0xF0) more = 3, lo = 0x90;
-        else if (c >= 0xF1 && c <= 0xF3) more = 3;
-        else if (c == 0xF4) more = 3, hi = 0x8F;
-        else return false;
-        if (i + more >= n) return false;
-        if (p[i + 1] < lo || p[i + 1] > hi) return false;
-        for (int k = 2; k <= more; ++k)
-            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
-        i += 1 + more;
-    }
-    return true;
-}
-
 // A list entry as the program writes it: empty, or five fields whose last
 // is "Y" or "N".
 bool LooksLikeEntry(QByteArrayView entry) {
     if (entry.isEmpty()) return true;
     if (entry.count(',') != 4) return false;
     const QByteArrayView flag = entry.sliced(entry.lastIndexOf(',') + 1);
-    return (flag == "Y" || flag == "N") && ValidUtf8(entry);
+    return (flag == "Y" || flag == "N") && entry.isValidUtf8();
 }
 
 // A list name as the program writes it: no control character, "," or ">".
 bool LooksLikeName(QByteArrayView name) {
     for (char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == ',' || c == '>') return false;
-    return ValidUtf8(name);
+    return name.isValidUtf8();
 }
 
 // The next short text at `at`, moving past it; false when it runs past the end.
@@ -341,7 +310,7 @@ EntryScan ScanEntries(const QByteArray& data, qsizetype at, bool stopAtMalformed
             if (!entry.isEmpty() && !LooksLikeEntry(entry)) {
                 if (scan.malformedSlot == NameSlots) scan.malformedSlot = k;
                 if (stopAtMalformed) return scan;
-                if (!ValidUtf8(entry)) scan.validUtf8 = false;
+                if (!entry.isValidUtf8()) scan.validUtf8 = false;
             }
         }
     }
@@ -365,7 +334,7 @@ ListBlockHead ScanListBlockHead(const QByteArray& data, qsizetype at) {
     for (int k = 0; k < NameSlots; ++k) {
         if (!NextShortText(data, at, name)) return head;
         if (head.firstOddName == NameSlots && !LooksLikeName(name)) head.firstOddName = k;
-        if (!ValidUtf8(name)) head.namesValidUtf8 = false;
+        if (!name.isValidUtf8()) head.namesValidUtf8 = false;
     }
     head.read = true;
     head.entriesAt = at;

@@ -51,25 +51,23 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* reason) {
     // and commit() would then put a short file in the old one's place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Fail(errno ? errno : EACCES, path, reason);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const int error = errno ? errno : EIO;
-            file.cancelWriting();  // commit() then removes the temporary file
-            file.commit();
-            return Fail(error, path, reason);
-        }
-        done += n;
-    }
-    errno = 0;
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
+    // Gives up the write: commit() after cancelWriting() removes the
+    // temporary file and leaves the old one.
+    const auto cancel = [&] {
         const int error = errno ? errno : EIO;
         file.cancelWriting();
         file.commit();
         return Fail(error, path, reason);
+    };
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return cancel();
+        done += n;
     }
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError) return cancel();
     errno = 0;
     if (!file.commit()) return Fail(errno ? errno : EIO, path, reason);
     return true;

@@ -19,10 +19,14 @@ std::unique_ptr<QLockFile>& heldLock() {
     return lock;
 }
 
+// The size of a settings file without any list text.
+constexpr qint64 LeastSettingsFileBytes = 25659;
+
 // Room for a new settings file beside the old one: the size of the old one
-// (the file without any list text when there is none) and a margin.
+// (of one without any list text when there is none) and a margin.
 bool RoomForASettingsFile(const QString& folder) {
-    const qint64 oldSize = std::max<qint64>(QFileInfo(PreferencesPath()).size(), 25659);
+    const qint64 oldSize =
+        std::max<qint64>(QFileInfo(PreferencesPath()).size(), LeastSettingsFileBytes);
     const QStorageInfo storage(folder);
     return !storage.isValid() || storage.bytesAvailable() < 0 ||
            storage.bytesAvailable() >= oldSize + 64 * 1024;
@@ -62,10 +66,7 @@ SettingsLock LockSettingsFolder(QString* reason) {
     }
     heldLock() = std::move(lock);
     SafeWrite::RemoveStaleTemporaryFiles(path);
-    if (!RoomForASettingsFile(folder)) {
-        if (reason) *reason = full;
-        return SettingsLock::CannotBeWritten;  // the lock is held all the same
-    }
+    if (!RoomForASettingsFile(folder)) return cannot(full);  // the lock is held all the same
     return SettingsLock::Taken;
 }
 

@@ -50,29 +50,6 @@ std::array<QString, 4> RowWith(int w, QString category) {
     return {Words::WordType[w], Words::English[w], SpanishWithEnding(w), std::move(category)};
 }
 
-// Calls add(row) with the row of each of `words` in order. The words of a
-// sub-category stand together in the table, so a row mostly shares the
-// category text of the row before it.
-template <typename Add>
-void ForEachRow(const std::vector<int>& words, Add add) {
-    int lastC = -1, lastS = -1;
-    QString category;
-    for (const int w : words) {
-        if (w < 0 || w > Words::MaxWord) {
-            add(std::array<QString, 4>{});
-            continue;
-        }
-        const int c = Words::CategoryIdx[w];
-        const int s = Words::SubCategoryIdx[w];
-        if (c != lastC || s != lastS || category.isNull()) {
-            category = CategoryText(c, s);
-            lastC = c;
-            lastS = s;
-        }
-        add(RowWith(w, category));
-    }
-}
-
 }  // namespace
 
 std::array<QString, 4> ResultRow(int w) {
@@ -80,19 +57,27 @@ std::array<QString, 4> ResultRow(int w) {
     return RowWith(w, CategoryText(Words::CategoryIdx[w], Words::SubCategoryIdx[w]));
 }
 
-std::vector<std::array<QString, 4>> ResultRows(const std::vector<int>& words) {
-    std::vector<std::array<QString, 4>> rows;
-    rows.reserve(words.size());
-    ForEachRow(words, [&rows](std::array<QString, 4>&& row) { rows.push_back(std::move(row)); });
-    return rows;
-}
-
 std::vector<QString> ResultCells(const std::vector<int>& words) {
     std::vector<QString> cells;
     cells.reserve(4 * words.size());
-    ForEachRow(words, [&cells](std::array<QString, 4>&& row) {
+    // The words of a sub-category stand together in the table, so a row
+    // mostly shares the category text of the row before it.
+    int lastC = -1, lastS = -1;
+    QString category;
+    for (const int w : words) {
+        std::array<QString, 4> row;
+        if (w >= 0 && w <= Words::MaxWord) {
+            const int c = Words::CategoryIdx[w];
+            const int s = Words::SubCategoryIdx[w];
+            if (c != lastC || s != lastS || category.isNull()) {
+                category = CategoryText(c, s);
+                lastC = c;
+                lastS = s;
+            }
+            row = RowWith(w, category);
+        }
         for (QString& cell : row) cells.push_back(std::move(cell));
-    });
+    }
     return cells;
 }
 

@@ -24,10 +24,9 @@ std::vector<int> FindWords(const QString& typed, bool spanish, Mode mode);
 // feminine ending, "category - sub-category".
 std::array<QString, 4> ResultRow(int w);
 
-// ResultRow of each of `words`, in order; the rows of one category and
-// sub-category share one copy of its text.
-std::vector<std::array<QString, 4>> ResultRows(const std::vector<int>& words);
-// The same cells one after another, four to a row, as a list box takes them.
+// The cells of ResultRow of each of `words`, in order, four to a row, as a
+// list box takes them; the rows of one category and sub-category share one
+// copy of its text.
 std::vector<QString> ResultCells(const std::vector<int>& words);
 
 }  // namespace SearchRules

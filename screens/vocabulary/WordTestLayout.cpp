@@ -3,12 +3,21 @@
 #include "store/TextRules.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace WordTestLayout {
 
 namespace {
 
 int whole(double v) { return TextRules::ToInt(v); }
+
+// `room` shared by two columns that want `first` and `second`: each keeps
+// what it wants up to half of the room, the other one taking the rest.
+std::pair<int, int> Shared(int room, int first, int second) {
+    const int secondGets = std::min(second, std::max(room / 2, room - first));
+    return {room - secondGets, secondGets};
+}
 
 // The widest of `texts` and `sample` at `size`; the sample when none is wider.
 QString Widest(const QString& sample, const QStringList& texts, const Metrics& m, int size) {
@@ -67,9 +76,7 @@ Measures Measure(const MeasureInputs& in) {
     m.colWidths = columnsAt(size);
     if (total(m.colWidths) > room) {
         const int texts = std::max(0, room - m.colWidths[0] - m.colWidths[3]);
-        const int answer = std::min(m.colWidths[2], std::max(texts / 2, texts - m.colWidths[1]));
-        m.colWidths[1] = texts - answer;
-        m.colWidths[2] = answer;
+        std::tie(m.colWidths[1], m.colWidths[2]) = Shared(texts, m.colWidths[1], m.colWidths[2]);
     }
     m.promptRoom = m.colWidths[1] - mt.width(QStringLiteral("xx"), size);
     for (const QString& prompt : in.prompts) m.shownPrompts << ShownPrompt(prompt, m, mt);
@@ -170,9 +177,7 @@ Print ComputePrint(const PrintInputs& in) {
     if (p.answerWidth < leastAnswer) {
         p.answerWidth = leastAnswer;
         const int rest = std::max(0, in.pageWidth - 4 - p.typeWidth - leastAnswer);
-        const int spanish = std::min(p.spanishWidth, std::max(rest / 2, rest - p.englishWidth));
-        p.englishWidth = rest - spanish;
-        p.spanishWidth = spanish;
+        std::tie(p.englishWidth, p.spanishWidth) = Shared(rest, p.englishWidth, p.spanishWidth);
     }
     p.title = QPoint(whole((in.pageWidth - W(in.title)) / 2.0), whole(p.rowHeight * 3 / 2));
     return p;

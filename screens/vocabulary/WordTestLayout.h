@@ -99,10 +99,6 @@ struct PrintInputs {
     QStringList types, prompts, answers;  // of the test's questions
 };
 
-// The Answer column keeps at least the width of ten "x"; when the texts
-// leave less, the English and Spanish columns share the rest (each keeping up
-// to half of it) and a text wider than its column is elided.
-
 struct Print {
     double rowHeight = 0;
     int textSize = 0;
@@ -110,6 +106,9 @@ struct Print {
     QPoint title;  // baseline
 };
 
+// The Answer column keeps at least the width of ten "x"; when the texts
+// leave less, the English and Spanish columns share the rest (each keeping up
+// to half of it) and a text wider than its column is elided.
 Print ComputePrint(const PrintInputs& in);
 
 // A cell's text as the worksheet prints it in a column `columnWidth` wide.

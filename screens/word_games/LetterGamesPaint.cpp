@@ -35,7 +35,7 @@ QStringList CodeNumbers() {
 
 // An answer cell's text: "=" and an empty cell are drawn empty.
 QString AnswerCellItem(const QString& cell) {
-    return WordGameLayout::AnswerItem(cell.isEmpty() || cell == QLatin1String("=") ? Empty : cell);
+    return wndMain::AsWritten(cell.isEmpty() || cell == QLatin1String("=") ? Empty : cell);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void LetterGamesPage::wg1Canvas_Paint(Graphics& g) {
     for (int k = 0; k < Rows; ++k) {
         if (!ShowEng[k] || !RowHasWord(k)) continue;
         const QRect& r = geo.english[k];
-        Main.DrawAll(g, 1, 0, WordGameLayout::AnswerItem(TestData::EngTrans[k]), White, 1, 1, r.top(),
+        Main.DrawAll(g, 1, 0, wndMain::AsWritten(TestData::EngTrans[k]), White, 1, 1, r.top(),
                      r.left(), r.height(), r.width());
     }
 

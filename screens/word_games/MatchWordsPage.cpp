@@ -96,8 +96,8 @@ void MatchWordsPage::wg2Canvas_Paint(Graphics& g) {
         QString english, answers, pool;
         for (int i = 0; i < n; ++i) {
             const QString& slot = TestData::Show1[0][i];
-            english += Item(WordGameLayout::AnswerItem(TestData::EngTrans[i]));
-            answers += Item(WordGameLayout::AnswerItem(slot));
+            english += Item(wndMain::AsWritten(TestData::EngTrans[i]));
+            answers += Item(wndMain::AsWritten(slot));
             pool += Item(TestData::Show2[0][i]);
             QRgb color = Colors::ColorPlain;
             if (TestData::CheckIt[0] && TextRules::Equal(slot, TestData::Answer[i]))
@@ -118,7 +118,7 @@ void MatchWordsPage::wg2Canvas_Paint(Graphics& g) {
             const int top = TextRules::ToInt(geo.hits.RowStartPos[row]);
             const int height = TextRules::ToInt(geo.RowH);
             if (TestData::FromCol == 1)
-                Main.DrawAll(g, 0, 0, WordGameLayout::AnswerItem(TestData::Show1[0][row]), cursor, 1,
+                Main.DrawAll(g, 0, 0, wndMain::AsWritten(TestData::Show1[0][row]), cursor, 1,
                              1, top, geo.hits.ColStartPos[1], height, geo.W1);
             else
                 Main.DrawAll(g, 0, 0, TestData::Show2[0][row], cursor, 1, 1, top,

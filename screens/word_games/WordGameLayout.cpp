@@ -2,7 +2,6 @@
 
 #include "shell/Colors.h"
 #include "shell/Graphics.h"
-#include "shell/wndMain.h"
 #include "store/Preferences.h"
 #include "store/TextRules.h"
 
@@ -115,7 +114,5 @@ int FitCellText(Graphics& g, const QStringList& texts, double cellWidth, double 
     g.SetTextSize(size);
     return size;
 }
-
-QString AnswerItem(const QString& text) { return wndMain::AsWritten(text); }
 
 }  // namespace WordGameLayout

@@ -91,9 +91,4 @@ void DrawBand(Graphics& g, const Band& band, const QString& line1, const QString
 // each side. Leaves g at that size.
 int FitCellText(Graphics& g, const QStringList& texts, double cellWidth, double cellHeight);
 
-// A word's text (an answer or an English prompt) as an item of DrawAll,
-// which reads a leading "+" or "-" as a free or used mark: a text that
-// starts with one keeps it.
-QString AnswerItem(const QString& text);
-
 }  // namespace WordGameLayout

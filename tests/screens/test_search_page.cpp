@@ -123,9 +123,13 @@ private slots:
         // Rows built together (sharing their category texts) are the rows
         // built one by one, a custom list's copy of a word included.
         const std::vector<int> all = SearchRules::FindWords("", false, Mode::Containing);
-        const auto rows = SearchRules::ResultRows(all);
-        QCOMPARE(rows.size(), all.size());
-        for (size_t k = 0; k < all.size(); ++k) QCOMPARE(rows[k], SearchRules::ResultRow(all[k]));
+        const std::vector<QString> cells = SearchRules::ResultCells(all);
+        QCOMPARE(cells.size(), 4 * all.size());
+        for (size_t k = 0; k < all.size(); ++k) {
+            const std::array<QString, 4> row{cells[4 * k], cells[4 * k + 1], cells[4 * k + 2],
+                                             cells[4 * k + 3]};
+            QCOMPARE(row, SearchRules::ResultRow(all[k]));
+        }
     }
 
     // Screen 16 as the user reaches and drives it: from the options page,

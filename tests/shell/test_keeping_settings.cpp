@@ -21,6 +21,8 @@
 #include <csignal>
 #include <cstdio>
 
+using TestSupport::FileBytes;
+using TestSupport::FolderEntries;
 using TestSupport::Message;
 using TestSupport::OnlyMessage;
 
@@ -30,15 +32,6 @@ const QString AlreadyRunning = QStringLiteral("The program is already running.")
 const QString AlreadyRunningWhy =
     QStringLiteral("Zintra Dodadiv Ezezivu is already open for this user. Please use the window "
                    "that is open: only one copy at a time can keep your lists and settings.");
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList FolderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 QString CloseExplanation(const QString& reason) {
     return reason + QStringLiteral(

@@ -9,12 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using TestSupport::FileBytes;
+using TestSupport::FolderEntries;
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 void PutFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -27,10 +25,6 @@ QByteArray Pattern(int size, char seed) {
     QByteArray bytes(size, '\0');
     for (int i = 0; i < size; ++i) bytes[i] = char(seed + i * 7 + i / 251);
     return bytes;
-}
-
-QStringList FolderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 }  // namespace

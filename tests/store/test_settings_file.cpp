@@ -22,6 +22,8 @@
 
 namespace P = Preferences;
 
+using TestSupport::FileBytes;
+
 namespace {
 
 constexpr int FileSizeWithoutTexts = 25659;
@@ -63,12 +65,6 @@ Offsets CurrentOffsets() {
 }
 
 QString SettingsPath() { return P::PreferencesPath(); }
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
-}
 
 void PutFile(const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());

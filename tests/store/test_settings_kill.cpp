@@ -2,6 +2,7 @@
 // reads whole, the old settings or the new ones, and what the killed write
 // left beside it is removed at the next start.
 
+#include "DiskFaults.h"
 #include "TestSupport.h"
 #include "store/Preferences.h"
 #include "store/SafeWrite.h"
@@ -21,12 +22,9 @@
 
 namespace P = Preferences;
 
-namespace {
+using TestSupport::FileBytes;
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 // Ten full lists: a file of over 150 KB, past Qt's write buffer many
 // times over.

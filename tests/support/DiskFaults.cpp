@@ -1,5 +1,6 @@
 #include "DiskFaults.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <csignal>
@@ -9,6 +10,15 @@
 #include <unistd.h>
 
 namespace TestSupport {
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
 
 namespace {
 

@@ -114,16 +114,28 @@ QString DamagedCopyPath(const QString& path, int n = 1) {
 }
 
 // Reads the items in order; the first read past the end (or of a negative
-// length) fails it, and every read after a failure yields 0 / false / "".
+// length) fails it, and every read after a failure yields 0 / false / "" or,
+// read into a value, leaves the value as it was.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray& data) : data_(data) {}
 
     bool ok() const { return ok_; }
+    // The read failed because the file ended, not on a negative length.
+    bool endedEarly() const { return endedEarly_; }
     qsizetype pos() const { return pos_; }
     void seek(qsizetype pos) {
         pos_ = pos;
         ok_ = pos >= 0 && pos <= data_.size();
+        endedEarly_ = false;
+    }
+
+    void Int16(int& value) {
+        if (const char* p = take(2)) value = qFromLittleEndian<qint16>(p);
+    }
+
+    void Bool(bool& value) {
+        if (const char* p = take(1)) value = *p != 0;
     }
 
     int Int16() {
@@ -158,6 +170,7 @@ private:
 
     const char* take(qsizetype n) {
         if (!ok_ || n < 0 || n > data_.size() - pos_) {
+            if (ok_ && n >= 0) endedEarly_ = true;
             ok_ = false;
             return nullptr;
         }
@@ -169,6 +182,7 @@ private:
     const QByteArray& data_;
     qsizetype pos_ = 0;
     bool ok_ = true;
+    bool endedEarly_ = false;
 };
 
 class ItemWriter {
@@ -201,41 +215,80 @@ private:
     QByteArray data_;
 };
 
-// Items 1 to 18: a fixed run of 46 bytes.
-void ReadFixedItems(ItemReader& in, StoredValues& s) {
-    s.FormHeight = in.Int16();
-    s.FormWidth = in.Int16();
-    s.FormTop = in.Int16();
-    s.FormLeft = in.Int16();
-    s.ShowOverview = in.Bool();
-    s.MainFont = in.Int16();
-    s.XWordIdx = in.Int16();
-    s.WordGameIdx = in.Int16();
-    s.SelectedCategory = in.Int16();
-    s.SelectedSubCategory = in.Int16();
-    s.AllSelected = in.Bool();
-    s.Common = in.Int16();
-    s.Learned = in.Int16();
-    s.GridSizeIdx = in.Int16();
-    s.nFreeWords = in.Int16();
-    s.nSearchWords = in.Int16();
-    s.Tobarin = in.Bool();
-    for (int c = 0; c < FirstCustomBoardCategory; ++c) s.BoardCategories[c] = in.Bool();
+// The settings as they stand (Init's defaults when read), as the items that
+// a file cut short does not hold whole keep them.
+StoredValues SettingsAsStored() {
+    StoredValues s;
+    s.FormHeight = FormHeight;
+    s.FormWidth = FormWidth;
+    s.FormTop = FormTop;
+    s.FormLeft = FormLeft;
+    s.ShowOverview = ShowOverview;
+    s.MainFont = MainFont;
+    s.XWordIdx = XWordIdx;
+    s.WordGameIdx = WordGameIdx;
+    s.SelectedCategory = SelectedCategory;
+    s.SelectedSubCategory = SelectedSubCategory;
+    // AllSelected has no default of Init's: false, as at start.
+    s.Common = Common;
+    s.Learned = Learned;
+    s.GridSizeIdx = GridSizeIdx;
+    s.nFreeWords = nFreeWords;
+    s.nSearchWords = nSearchWords;
+    s.Tobarin = Tobarin;
+    s.BoardCategories = BoardCategories;
+    s.PlayerTarget = PlayerTarget;
+    s.PlayerName = PlayerName;
+    s.LearnedMarks = Words::Learned;
+    return s;
 }
 
-// Item 19, the four player records.
-void ReadPlayers(ItemReader& in, StoredValues& s) {
+// Items 1 to 18: a fixed run of 46 bytes. An item the file does not hold
+// whole keeps its value in `s`; the word selection (items 9 and 10) is one
+// item here, since neither means anything without the other.
+void ReadFixedItems(ItemReader& in, StoredValues& s) {
+    in.Int16(s.FormHeight);
+    in.Int16(s.FormWidth);
+    in.Int16(s.FormTop);
+    in.Int16(s.FormLeft);
+    in.Bool(s.ShowOverview);
+    in.Int16(s.MainFont);
+    in.Int16(s.XWordIdx);
+    in.Int16(s.WordGameIdx);
+    int category = s.SelectedCategory;
+    int subCategory = s.SelectedSubCategory;
+    in.Int16(category);
+    in.Int16(subCategory);
+    if (in.ok()) {
+        s.SelectedCategory = category;
+        s.SelectedSubCategory = subCategory;
+    }
+    in.Bool(s.AllSelected);
+    in.Int16(s.Common);
+    in.Int16(s.Learned);
+    in.Int16(s.GridSizeIdx);
+    in.Int16(s.nFreeWords);
+    in.Int16(s.nSearchWords);
+    in.Bool(s.Tobarin);
+    for (int c = 0; c < FirstCustomBoardCategory; ++c) in.Bool(s.BoardCategories[c]);
+}
+
+// Item 19, the four player records; returns how many, from the first on,
+// were read whole.
+int ReadPlayers(ItemReader& in, StoredValues& s) {
     for (int slot = 0; slot < 4; ++slot) {
         s.PlayerTarget[slot] = in.Int16();
         s.PlayerName[slot] = in.PlayerName();
+        if (!in.ok()) return slot;
     }
+    return 4;
 }
 
-// Items 20 to 22.
+// Items 20 to 22, as far as the file holds them.
 void ReadMarks(ItemReader& in, StoredValues& s) {
-    for (bool& mark : s.LearnedMarks) mark = in.Bool();
+    for (bool& mark : s.LearnedMarks) in.Bool(mark);
     for (int c = FirstCustomBoardCategory; c <= Words::MaxCategory; ++c)
-        s.BoardCategories[c] = in.Bool();
+        in.Bool(s.BoardCategories[c]);
     in.Bool();  // reserved
 }
 
@@ -403,6 +456,15 @@ bool PlayerNamesLookWhole(const StoredValues& s) {
     return true;
 }
 
+// The list block at `blockAt` reads to the very end of the file: every
+// length within it, and the last entry ending where the file does.
+bool ListBlockReadsToEnd(const QByteArray& data, qsizetype blockAt) {
+    const ListBlockHead head = ScanListBlockHead(data, blockAt);
+    if (!head.read) return false;
+    const EntryScan scan = ScanEntries(data, head.entriesAt, false);
+    return scan.cutSlot == NameSlots && scan.end == data.size();
+}
+
 // Where the learned marks start when the player records before them are
 // damaged: the one place after which the marks and the whole list block
 // read exactly to the end of the file. -1 when there is none.
@@ -496,8 +558,9 @@ bool ReadCustomListBlock(const QByteArray& data, qsizetype blockAt) {
 }
 
 // Takes the values read into the settings; Init has already put every value
-// it sets to its default. Players that were damaged keep their defaults.
-void TakeMainItems(const StoredValues& s, bool withPlayers) {
+// it sets to its default. The player slots from `wholePlayers` on, damaged
+// or cut, keep their defaults.
+void TakeMainItems(const StoredValues& s, int wholePlayers) {
     FormHeight = s.FormHeight;
     FormWidth = s.FormWidth;
     FormTop = s.FormTop;
@@ -514,7 +577,7 @@ void TakeMainItems(const StoredValues& s, bool withPlayers) {
         if (value >= r.lo && value <= r.hi) *r.setting = value;
     }
     BoardCategories = s.BoardCategories;
-    for (int slot = 0; slot < 4 && withPlayers; ++slot) {
+    for (int slot = 0; slot < wholePlayers; ++slot) {
         PlayerTarget[slot] = CheckedTarget(s.PlayerTarget[slot]);
         PlayerName[slot] = s.PlayerName[slot];
     }
@@ -669,46 +732,62 @@ void ReadPreferences() {
         file.close();
     }
 
-    auto stored = std::make_unique<StoredValues>();
+    // Every item the file does not hold whole keeps its default.
+    Init();
+    auto stored = std::make_unique<StoredValues>(SettingsAsStored());
     ItemReader in(data);
     if (readable) ReadFixedItems(in, *stored);
-    if (!readable || !in.ok()) {
+    const bool fixedWhole = readable && in.ok();
+    if (!readable || in.pos() == 0) {
+        // Nothing of it could be read.
         keepDamagedFile = true;
         UseDefaultsAsForFirstRun();
         return;
     }
 
-    // The player records hold the only lengths before the lists. When their
-    // names or the marks after them are not what the writer writes, either
-    // the records are damaged (the marks and lists are then found after
-    // them) or the marks themselves are.
-    ReadPlayers(in, *stored);
-    bool playersWhole = in.ok();
-    qsizetype marksAt = playersWhole ? in.pos() : -1;
-    if (!playersWhole || !PlayerNamesLookWhole(*stored) || !MarksLookWhole(data, marksAt)) {
+    // The player records hold the only lengths before the lists. A file that
+    // reads straight through (every record within it, the marks after them
+    // as the writer writes them, the list block ending where the file does)
+    // is taken as it reads, whatever the names hold. Otherwise, when the
+    // names or the marks are not what the writer writes, either the records
+    // are damaged (the marks and lists are then found after them) or the
+    // marks themselves are.
+    int wholePlayers = fixedWhole ? ReadPlayers(in, *stored) : 0;
+    qsizetype marksAt = wholePlayers == 4 ? in.pos() : -1;
+    const bool straight =
+        wholePlayers == 4 && MarksLookWhole(data, marksAt) &&
+        (PlayerNamesLookWhole(*stored) || ListBlockReadsToEnd(data, marksAt + ListBlockOffset));
+    if (fixedWhole && !straight) {
         const qsizetype found = FindMarksAfterDamagedPlayers(data, TextChains(data), marksAt);
         if (found >= 0) {
             marksAt = found;
-            playersWhole = false;
+            wholePlayers = 0;
             keepDamagedFile = true;
-        } else if (playersWhole && !MarksLookWhole(data, marksAt)) {
+        } else if (wholePlayers == 4 && !MarksLookWhole(data, marksAt)) {
             keepDamagedFile = true;
         }
     }
-    if (marksAt < 0 || marksAt + ListBlockOffset > data.size()) {
-        // Nothing of a file that breaks off before its lists can be trusted.
+    if (marksAt < 0 && !in.endedEarly()) {
+        // A record that no length can get past (a negative one): nothing of
+        // the file can be trusted.
         keepDamagedFile = true;
         UseDefaultsAsForFirstRun();
         return;
     }
-    in.seek(marksAt);
-    ReadMarks(in, *stored);
+
+    // A file that ends early keeps what was read whole before its end: the
+    // fixed items, the whole player records, the marks it still holds.
+    if (marksAt >= 0) {
+        in.seek(marksAt);
+        ReadMarks(in, *stored);
+    }
+    const qsizetype blockAt = marksAt >= 0 ? marksAt + ListBlockOffset : data.size();
+    if (blockAt > data.size()) keepDamagedFile = true;
 
     EnterOptions = false;
-    if (!ReadCustomListBlock(data, marksAt + ListBlockOffset)) keepDamagedFile = true;
+    if (!ReadCustomListBlock(data, blockAt)) keepDamagedFile = true;
 
-    Init();
-    TakeMainItems(*stored, playersWhole);
+    TakeMainItems(*stored, wholePlayers);
     if (DamagedSelection(stored->SelectedCategory, stored->SelectedSubCategory))
         keepDamagedFile = true;
     AllSelected = stored->AllSelected;

@@ -69,6 +69,36 @@ QString Field(const QString& s, QChar separator, int n) {
     return fields.at(n - 1);
 }
 
+bool IsHidden(char32_t c) {
+    // U+FDD0 to U+FDEF, and the last two code points of every plane.
+    if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TextAndCaret WithoutHidden(const QString& text, int caret) {
+    TextAndCaret out{QString(), caret};
+    out.Text.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        const QChar ch = text.at(at);
+        const qsizetype width =
+            ch.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+        const char32_t c = width == 2 ? QChar::surrogateToUcs4(ch, text.at(at + 1)) : ch.unicode();
+        if (!IsHidden(c))
+            out.Text += QStringView(text).mid(at, width);
+        else if (at < caret)
+            out.Caret -= static_cast<int>(std::min<qsizetype>(width, caret - at));
+        at += width;
+    }
+    return out;
+}
+
 QString RemoveBlanks(const QString& s) {
     QString out = s;
     out.remove(QLatin1Char(' '));

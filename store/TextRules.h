@@ -40,6 +40,20 @@ QStringList SplitFields(const QString& s, QChar separator);
 // Field n (1-based) of `s` split at `separator`, or "" when there is none.
 QString Field(const QString& s, QChar separator, int n);
 
+// Control (Cc) and format (Cf) characters, surrogates standing alone and
+// non-characters: they show as nothing, or change how the text around them
+// shows, so a text holding one can never be typed back as it is shown. Text
+// from outside (a file, a paste) is kept free of them.
+bool IsHidden(char32_t c);
+
+// `text` without its hidden characters, and `caret` moved back by those
+// taken out before it.
+struct TextAndCaret {
+    QString Text;
+    int Caret = 0;
+};
+TextAndCaret WithoutHidden(const QString& text, int caret);
+
 // Removes every blank.
 QString RemoveBlanks(const QString& s);
 

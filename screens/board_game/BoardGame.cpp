@@ -60,6 +60,17 @@ BoardControlsShown ShownControls(int mode, bool endGame) {
     return shown;
 }
 
+TextRules::TextAndCaret PlayerNameText(const QString& text, int caret) {
+    TextRules::TextAndCaret kept = TextRules::WithoutHidden(text, caret);
+    for (qsizetype at = kept.Text.size() - 1; at >= 0; --at) {
+        const QChar ch = kept.Text.at(at);
+        if (ch != QLatin1Char('>') && ch != QChar::ReplacementCharacter) continue;
+        kept.Text.remove(at, 1);
+        if (at < kept.Caret) --kept.Caret;
+    }
+    return kept;
+}
+
 bool CollectPlayers(BoardGameState& game) {
     for (QString& name : game.BGPlayers) name.clear();
     game.nPlayers = 0;

@@ -6,6 +6,8 @@
 
 #include "generation/TestData.h"
 
+#include "store/TextRules.h"
+
 #include <QString>
 #include <array>
 
@@ -44,6 +46,13 @@ inline int StepSquare(int square, int steps) { return ((square + steps) % Square
 
 // True for the computer player's name, by the program's comparison rule.
 bool IsComputerPlayer(const QString& name);
+
+// A player's name as its field keeps it, typed or pasted: without ">", where
+// the winner's message splits its text, and without the characters that the
+// settings file reads as damage (hidden characters, such as pasted control
+// characters, and the replacement character); the caret moved back by those
+// taken out before it.
+TextRules::TextAndCaret PlayerNameText(const QString& text, int caret);
 
 // 24-bit colours of the colour slots (0: the white corners) and of the players.
 inline constexpr std::array<unsigned, 7> SlotColors = {0xFFFFFF, 0xFF7F00, 0xFFFF00, 0xFF66FF,

@@ -26,17 +26,14 @@ const QString FieldSample = QStringLiteral("xxxxxxxxxx xxxxxxxxxx");
 constexpr int StripWidth = 150;                         // a target strip's own width
 const QString WidestTarget = QStringLiteral(" 40 ");    // the value text of the highest target
 
-// Keeps ">" out of a player's name, typed or pasted: the winner's message
-// splits its text there.
+// Keeps what a player's name may not hold out of it, typed or pasted.
 class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
-        for (int i = int(input.size()) - 1; i >= 0; --i)
-            if (input[i] == QLatin1Char('>')) {
-                input.remove(i, 1);
-                if (i < pos) --pos;
-            }
+        const TextRules::TextAndCaret kept = BoardRules::PlayerNameText(input, pos);
+        input = kept.Text;
+        pos = kept.Caret;
         return Acceptable;
     }
 };

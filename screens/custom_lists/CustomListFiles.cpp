@@ -27,18 +27,19 @@ bool IsWhiteSpace(QChar ch) {
     return ch == QLatin1Char('\t') || (ch.isSpace() && ch.category() != QChar::Other_Control);
 }
 
-// Characters that cannot be typed into a cell: control characters (tabs are
-// white space) and a byte-order mark that does not start the file.
-bool IsRefused(QChar ch) {
-    return (ch.category() == QChar::Other_Control && !IsWhiteSpace(ch)) ||
-           ch == QChar(0xFEFF);
-}
+// Characters that cannot be typed into a cell: control and format characters
+// and non-characters (tabs are white space), a byte-order mark that does not
+// start the file among them.
+bool IsRefused(uint c) { return c != '\t' && TextRules::IsHidden(c); }
 
 // Texts that would read as item separators or as the tick and cross marks
 // when a word is drawn, and characters no one can type into a cell.
 bool HoldsInvalid(const QString& line) {
-    return line.contains(QLatin1Char('>')) || line.contains(QStringLiteral("**")) ||
-           line.contains(QStringLiteral("##")) || std::any_of(line.begin(), line.end(), IsRefused);
+    if (line.contains(QLatin1Char('>')) || line.contains(QStringLiteral("**")) ||
+        line.contains(QStringLiteral("##")))
+        return true;
+    const QList<uint> codePoints = line.toUcs4();
+    return std::any_of(codePoints.begin(), codePoints.end(), IsRefused);
 }
 
 bool IsWhiteLine(const QString& line) { return std::all_of(line.begin(), line.end(), IsWhiteSpace); }

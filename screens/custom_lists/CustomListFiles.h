@@ -15,9 +15,10 @@ namespace CustomLists {
 // A line of white space is skipped and not numbered; a line whose pieces are
 // all blank is numbered but gives no entry. A cell holds its piece without
 // white space at the ends and with each run of white space inside made one
-// blank; a control character, or a byte-order mark anywhere but at the start
-// of the file, refuses the line. A file larger than 500 entries of the
-// longest lines can be is refused before it is read. The rows carry no flag.
+// blank; a control or format character (a byte-order mark anywhere but at the
+// start of the file among them) or a non-character refuses the line. A file
+// larger than 500 entries of the longest lines can be is refused before it is
+// read. The rows carry no flag.
 struct FileEntries {
     ListRows Rows;
     QString Error;  // the message box's message; empty when the file was read

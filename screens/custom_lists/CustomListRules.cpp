@@ -260,15 +260,17 @@ FilteredText FilterCellChange(const QString& before, const QString& after, int c
     return out;
 }
 
-FilteredText FilterNameText(const QString& text, int caret) {
-    FilteredText out{QString(), caret};
+FilteredText FilterNameText(const QString& pasted, int caret) {
+    const TextRules::TextAndCaret visible = TextRules::WithoutHidden(pasted, caret);
+    const QString& text = visible.Text;
+    FilteredText out{QString(), visible.Caret};
     for (int i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         const bool refused = ch == QLatin1Char(',') || ch == QLatin1Char('>') ||
                              ((ch == QLatin1Char('*') || ch == QLatin1Char('#')) &&
                               out.Text.endsWith(ch));
         if (!refused) out.Text += ch;
-        else if (i < caret) --out.Caret;
+        else if (i < visible.Caret) --out.Caret;
     }
     out.Caret = std::clamp(out.Caret, 0, static_cast<int>(out.Text.size()));
     return out;

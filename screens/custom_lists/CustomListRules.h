@@ -116,8 +116,9 @@ bool CellAcceptsKey(const QString& key, int column);
 // A text field's text after a change from `before` to `after`, with the
 // characters the field refuses taken out of what the change put in, and the
 // caret moved back by those taken out before it. A cell keeps only what its
-// key filter lets through; a list name loses "," and ">" and never holds
-// "**" or "##".
+// key filter lets through; a list name loses "," and ">", and the hidden
+// characters a paste can bring (control and format characters), and never
+// holds "**" or "##".
 struct FilteredText {
     QString Text;
     int Caret = 0;

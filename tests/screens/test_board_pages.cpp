@@ -261,6 +261,23 @@ private slots:
         QCOMPARE(Preferences::PlayerName[1], QStringLiteral("Cyril"));
     }
 
+    // What the settings file would read back as damage never gets into a
+    // name: a pasted control or format character, a non-character or a
+    // replacement character is taken out, and the caret stays after the
+    // paste.
+    void namesRefuseHiddenCharacters() {
+        openSetup();
+        QLineEdit* f = setup_->bg0edPlayer[2];
+        QTest::keyClicks(f, "Ana");
+        f->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("\x01l\tm\u202E\u200Ba\uFFFE\uFFFD\U000E0001\x7F"));
+        f->paste();
+        QCOMPARE(f->text(), QStringLiteral("Almana"));
+        QCOMPARE(f->cursorPosition(), 4);
+        QCOMPARE(Preferences::PlayerName[2], QStringLiteral("Almana"));
+    }
+
     void emptyCustomSlotAndSeventhChoice() {
         openSetup({.customLists = "two_lists.txt"});
         const BoardSetupLayout l = setup_->Layout();

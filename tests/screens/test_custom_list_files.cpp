@@ -55,15 +55,18 @@ QByteArray RandomListFile(std::mt19937& rng) {
 }
 
 // The cell cannot have been typed: white space at an end, a run of it or
-// white space other than a blank, a control character, a byte-order mark, a
-// comma or a line break.
+// white space other than a blank, a control or format character (a
+// byte-order mark among them), a non-character, a comma or a line break.
 bool Untypable(const QString& cell) {
     if (cell.startsWith(' ') || cell.endsWith(' ') || cell.contains(QStringLiteral("  ")) ||
         cell.contains(QLatin1Char(',')))
         return true;
-    return std::any_of(cell.begin(), cell.end(), [](QChar c) {
-        return c == QChar(0xFEFF) || c.category() == QChar::Other_Control ||
-               (c.isSpace() && c != QLatin1Char(' '));
+    const QList<uint> codePoints = cell.toUcs4();
+    return std::any_of(codePoints.begin(), codePoints.end(), [](uint c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Other_Control || category == QChar::Other_Format ||
+               (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE ||
+               (QChar::isSpace(c) && c != ' ');
     });
 }
 
@@ -158,6 +161,29 @@ private slots:
         QTest::newRow("two byte-order marks at the start")
             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFm,dog\n") << QStringList{}
             << "Error reading file.  Invalid character : line # 1";
+        // Characters that show as nothing or turn the text around: a word
+        // holding one could never be typed as it is shown.
+        QTest::newRow("right-to-left override")
+            << QByteArray("m,r\xE2\x80\xAEtl,x,\n") << QStringList{}
+            << "Error reading file.  Invalid character : line # 1";
+        QTest::newRow("zero-width joiner and space")
+            << QByteArray("m,dog,perro\nm,z\xE2\x80\x8Dw\xE2\x80\x8Bj,x,\n") << QStringList{}
+            << "Error reading file.  Invalid character : line # 2";
+        QTest::newRow("word joiner") << QByteArray("m,dog,pe\xE2\x81\xA0rro\n") << QStringList{}
+                                     << "Error reading file.  Invalid character : line # 1";
+        QTest::newRow("language tag, outside the basic plane")
+            << QByteArray("m,dog,perro\xF3\xA0\x80\x81\n") << QStringList{}
+            << "Error reading file.  Invalid character : line # 1";
+        QTest::newRow("non-character U+FFFE") << QByteArray("m,nc\xEF\xBF\xBE,x,\n") << QStringList{}
+                                              << "Error reading file.  Invalid character : line # 1";
+        QTest::newRow("non-character U+FDD0") << QByteArray("m,a\xEF\xB7\x90,x\n") << QStringList{}
+                                              << "Error reading file.  Invalid character : line # 1";
+        QTest::newRow("non-character U+1FFFF")
+            << QByteArray("m,a,x\xF0\x9F\xBF\xBF\n") << QStringList{}
+            << "Error reading file.  Invalid character : line # 1";
+        QTest::newRow("letters of every plane kept")
+            << QByteArray("m,smile \xF0\x9F\x98\x80,\xC3\xB1u\n")
+            << QStringList{QStringLiteral("m|smile \U0001F600|\u00F1u|")} << "";
         QTest::newRow("UTF-8 sequence cut by a line end")
             << QByteArray("m,a\xC3\n\xB1,b\n") << QStringList{} << "Error reading file";
         QTest::newRow("UTF-8 sequence cut by a CR")

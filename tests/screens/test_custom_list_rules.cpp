@@ -441,6 +441,9 @@ private slots:
         QTest::newRow("pairs of marks") << "a**b##c***" << 10 << "a*b#c*" << 6;
         QTest::newRow("single marks stay") << "a*b#c" << 2 << "a*b#c" << 2;
         QTest::newRow("caret before what goes") << "ab,,cd" << 1 << "abcd" << 1;
+        QTest::newRow("pasted hidden characters")
+            << QStringLiteral("\x01" "B\u202Eir\u200Bds\uFFFE") << 7 << "Birds" << 4;
+        QTest::newRow("a pair joined by a hidden character") << QStringLiteral("a*\u200B*b,") << 6 << "a*b" << 3;
     }
     void nameText() {
         QFETCH(QString, text);

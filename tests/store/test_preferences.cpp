@@ -242,6 +242,62 @@ private slots:
         QCOMPARE(TextRules::ShrunkToFit(16, [](int) { return false; }), TextRules::SmallestTextSize);
     }
 
+    // Characters that show as nothing or turn the text around, by code
+    // point: letters and symbols of every plane are not among them.
+    void hiddenCharacters_data() {
+        QTest::addColumn<uint>("c");
+        QTest::addColumn<bool>("hidden");
+        const std::pair<const char*, std::pair<uint, bool>> rows[] = {
+            {"letter a", {'a', false}},          {"n with tilde", {0xF1, false}},
+            {"blank", {' ', false}},             {"no-break space", {0xA0, false}},
+            {"emoji", {0x1F600, false}},         {"replacement character", {0xFFFD, false}},
+            {"last letter of the basic plane", {0xFFFC, false}},
+            {"NUL", {0, true}},                  {"tab", {'\t', true}},
+            {"delete", {0x7F, true}},            {"next line", {0x85, true}},
+            {"soft hyphen", {0xAD, true}},       {"zero-width space", {0x200B, true}},
+            {"zero-width joiner", {0x200D, true}}, {"left-to-right mark", {0x200E, true}},
+            {"right-to-left override", {0x202E, true}}, {"word joiner", {0x2060, true}},
+            {"invisible plus", {0x2064, true}},  {"byte-order mark", {0xFEFF, true}},
+            {"lone surrogate", {0xD800, true}},  {"U+FDD0", {0xFDD0, true}},
+            {"U+FDEF", {0xFDEF, true}},          {"U+FDF0", {0xFDF0, false}},
+            {"U+FFFE", {0xFFFE, true}},          {"U+FFFF", {0xFFFF, true}},
+            {"U+1FFFE", {0x1FFFE, true}},        {"U+10FFFF", {0x10FFFF, true}},
+            {"language tag", {0xE0001, true}},
+        };
+        for (const auto& [name, row] : rows) QTest::newRow(name) << row.first << row.second;
+    }
+
+    void hiddenCharacters() {
+        QFETCH(uint, c);
+        QFETCH(bool, hidden);
+        QCOMPARE(TextRules::IsHidden(c), hidden);
+    }
+
+    // Taking hidden characters out moves the caret back by those before it,
+    // a character outside the basic plane counting two.
+    void withoutHiddenKeepsTheCaret_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("keptCaret");
+        QTest::newRow("none hidden") << QStringLiteral("casa") << 2 << QStringLiteral("casa") << 2;
+        QTest::newRow("before the caret") << QStringLiteral("\x01" "c\u200Bas") << 4 << QStringLiteral("cas") << 2;
+        QTest::newRow("after the caret") << QStringLiteral("ca\u202Es\x7F") << 2 << QStringLiteral("cas") << 2;
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral("a\U000E0001\U0001F600b") << 5 << QStringLiteral("a\U0001F600b") << 3;
+        QTest::newRow("all hidden") << QStringLiteral("\t\uFFFE") << 2 << QString() << 0;
+    }
+
+    void withoutHiddenKeepsTheCaret() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, kept);
+        QFETCH(int, keptCaret);
+        const TextRules::TextAndCaret got = TextRules::WithoutHidden(text, caret);
+        QCOMPARE(got.Text, kept);
+        QCOMPARE(got.Caret, keptCaret);
+    }
+
     void normalisedToComposedForm() {
         const QString decomposed = QStringLiteral("a\u0301");
         QCOMPARE(TextRules::Normalised(decomposed), QStringLiteral("á"));

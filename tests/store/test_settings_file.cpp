@@ -702,7 +702,7 @@ private slots:
     // Files cut short or damaged: the program always starts, in a state
     // that the pages can use, and the damaged file is kept beside the new one.
     void damagedFiles_data() {
-        enum Outcome { Defaults, NoLists, Read, Any, AllLists, NoPlayers };
+        enum Outcome { Defaults, NoLists, Read, Any, AllLists, NoPlayers, Cut };
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("outcome");
 
@@ -721,12 +721,13 @@ private slots:
         };
         cut("empty file", 0, Defaults);
         cut("cut inside item 1", 1, Defaults);
-        cut("cut inside item 12", 21, Defaults);
-        cut("cut inside item 18", 40, Defaults);
-        cut("cut before the players", Item19, Defaults);
-        cut("cut inside a player name", Item19 + 4 + 1, Defaults);
-        cut("cut inside the learned marks", o.learned + 5000, Defaults);
-        cut("cut before the reserved byte", o.reserved, Defaults);
+        // What these give back is in cutFileKeepsWhatWasWhole.
+        cut("cut inside item 12", 21, Cut);
+        cut("cut inside item 18", 40, Cut);
+        cut("cut before the players", Item19, Cut);
+        cut("cut inside a player name", Item19 + 4 + 1, Cut);
+        cut("cut inside the learned marks", o.learned + 5000, Cut);
+        cut("cut before the reserved byte", o.reserved, Cut);
         cut("cut before the list block", o.block, NoLists);
         cut("cut inside CustomListNo", o.listNo + 1, NoLists);
         cut("cut inside the list names", o.names + 4, NoLists);
@@ -783,7 +784,7 @@ private slots:
     void damagedFiles() {
         QFETCH(QByteArray, file);
         QFETCH(int, outcome);
-        enum Outcome { Defaults, NoLists, Read, Any, AllLists, NoPlayers };
+        enum Outcome { Defaults, NoLists, Read, Any, AllLists, NoPlayers, Cut };
 
         StartWith(file);
         QCOMPARE(Inconsistency(), QString());
@@ -802,7 +803,7 @@ private slots:
             QCOMPARE(P::CustomListSelected, false);
             QCOMPARE(P::CustomListNo, 0);
             for (int c = 15; c <= 44; ++c) QVERIFY(!P::BoardCategories[c]);
-        } else if (outcome == Read) {
+        } else if (outcome == Read || outcome == Cut) {
             QVERIFY(!P::EnterOptions);
         } else if (outcome == AllLists || outcome == NoPlayers) {
             QVERIFY(!P::EnterOptions);
@@ -833,9 +834,150 @@ private slots:
         if (outcome != Read && outcome != Any) QCOMPARE(FileBytes(badPath), file);
     }
 
+    // A file that ends early gives back what it holds whole before its end:
+    // each fixed item, each player record, each learned mark; whatever lies
+    // past the end keeps its default, and no list survives a cut before the
+    // list block. The cut file is kept beside the next one.
+    void cutFileKeepsWhatWasWhole_data() {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("players");     // player records kept
+        QTest::addColumn<QList<int>>("marks");  // learned marks kept
+
+        // Ana's record ends at 53, José's at 62, the two empty ones at 66
+        // and 70, where the learned marks start.
+        const int marks = 70;
+        const QList<int> all{0, 1, 2, 5, 4321, 10000};
+        QTest::newRow("inside item 2") << 3 << 0 << QList<int>{};
+        QTest::newRow("after item 5") << 9 << 0 << QList<int>{};
+        QTest::newRow("inside the word selection") << 16 << 0 << QList<int>{};
+        QTest::newRow("between category and sub-category") << 17 << 0 << QList<int>{};
+        QTest::newRow("inside item 18") << 40 << 0 << QList<int>{};
+        QTest::newRow("before the players") << Item19 << 0 << QList<int>{};
+        QTest::newRow("inside player 1's target") << Item19 + 1 << 0 << QList<int>{};
+        QTest::newRow("inside player 1's name") << 51 << 0 << QList<int>{};
+        QTest::newRow("inside player 2's name") << 58 << 1 << QList<int>{};
+        QTest::newRow("inside player 2's name length") << 56 << 1 << QList<int>{};
+        QTest::newRow("inside player 3's record") << 64 << 2 << QList<int>{};
+        QTest::newRow("inside player 4's record") << 69 << 3 << QList<int>{};
+        QTest::newRow("before the marks") << marks << 4 << QList<int>{};
+        QTest::newRow("inside the marks") << 200 << 4 << QList<int>{0, 1, 2, 5};
+        QTest::newRow("before the last mark") << marks + 10000 << 4 << QList<int>{0, 1, 2, 5, 4321};
+        QTest::newRow("after the marks") << marks + 10001 << 4 << all;
+        QTest::newRow("before the reserved byte") << marks + 10001 + 30 << 4 << all;
+        QTest::newRow("at the list block") << marks + 10001 + 31 << 4 << all;
+        QTest::newRow("inside the list block") << marks + 10001 + 31 + 2 << 4 << all;
+    }
+
+    void cutFileKeepsWhatWasWhole() {
+        QFETCH(int, cut);
+        QFETCH(int, players);
+        QFETCH(QList<int>, marks);
+        SetRichSettings();
+        for (int w : {1, 2, 5}) Words::Learned[w] = true;
+        const QByteArray whole = WriteNow();
+        QCOMPARE(CurrentOffsets().learned, 70);
+
+        const QByteArray file = whole.left(cut);
+        StartWith(file);
+        QCOMPARE(Inconsistency(), QString());
+        QVERIFY(!P::EnterOptions);
+
+        // A fixed item is kept when the file holds all of its bytes: the
+        // rich value, else the default.
+        auto item = [cut](int end, auto rich, auto fallback) { return end <= cut ? rich : fallback; };
+        QCOMPARE(P::FormHeight, item(2, 600, 678));
+        QCOMPARE(P::FormLeft, item(8, 30, 140));
+        QCOMPARE(P::ShowOverview, item(9, false, true));
+        QCOMPARE(P::MainFont, item(11, 15, 16));
+        QCOMPARE(P::XWordIdx, item(13, 3, 0));
+        QCOMPARE(P::SelectedCategory, item(19, 16, 0));  // with its sub-category, or not at all
+        QCOMPARE(P::AllSelected, item(20, true, false));
+        QCOMPARE(P::Common, item(22, 1, 2));
+        QCOMPARE(P::GridSizeIdx, item(26, 4, 1));
+        QCOMPARE(P::nSearchWords, item(30, 22, 15));
+        QCOMPARE(P::Tobarin, item(31, false, true));
+        QCOMPARE(P::BoardCategories[3], item(35, true, false));
+
+        const std::array<QString, 4> names{QStringLiteral("Ana"), QStringLiteral("José"), QString(), QString()};
+        const std::array<int, 4> targets{25, 30, 20, 40};
+        for (int slot = 0; slot < 4; ++slot) {
+            QCOMPARE(P::PlayerName[size_t(slot)], slot < players ? names[size_t(slot)] : QString());
+            QCOMPARE(P::PlayerTarget[size_t(slot)], slot < players ? targets[size_t(slot)] : 20);
+        }
+        for (int w : {0, 1, 2, 3, 5, 6, 4321, 9999, 10000})
+            QVERIFY2(Words::Learned[size_t(w)] == marks.contains(w), qPrintable(QString::number(w)));
+        QCOMPARE(P::nCustomLists, 0);
+        QVERIFY(NoCustomListText());
+        QCOMPARE(P::CustomListSelected, false);
+
+        // The cut file is kept; what was given back is written and reads
+        // back the same.
+        QCOMPARE(RoundTripProblem(), QString());
+        QCOMPARE(FileBytes(SettingsPath() + QStringLiteral(".bad")), file);
+        for (int w : {0, 1, 2, 5, 4321, 10000}) QCOMPARE(Words::Learned[size_t(w)], marks.contains(w));
+    }
+
+    // A file whose player name holds control characters, as damaged bytes
+    // leave it, reads straight through and is taken as it reads: closed and
+    // started twice, it keeps its players and its learned marks where they
+    // were, and the two files written are the same bytes.
+    void fileThatReadsStraightThroughKeepsItsMarks() {
+        StartWith(FileBytes(TestSupport::FixturePath(QStringLiteral("settings_control_characters_in_a_name.bin"))));
+        QVERIFY(!P::EnterOptions);
+        QCOMPARE(P::PlayerName[0], QStringLiteral("Ana"));
+        QVERIFY(P::PlayerName[1].startsWith(QStringLiteral("José")));
+        QVERIFY(P::PlayerName[1].contains(QChar(0x14)));
+        const auto players = P::PlayerName;
+        const Words::ByWord<bool> marks = Words::Learned;
+        for (int w : {2060, 4310, 9991}) QVERIFY2(marks[size_t(w)], qPrintable(QString::number(w)));
+        for (int w : {2059, 4309, 9988}) QVERIFY2(!marks[size_t(w)], qPrintable(QString::number(w)));
+
+        const QByteArray first = WriteNow();
+        StartWith(first);
+        QCOMPARE(P::PlayerName, players);
+        QVERIFY(Words::Learned == marks);
+        const QByteArray second = WriteNow();
+        QCOMPARE(second, first);
+        StartWith(second);
+        QCOMPARE(P::PlayerName, players);
+        QVERIFY(Words::Learned == marks);
+    }
+
+    // Names no one would type but that the file holds whole read back as
+    // they were written, with the marks and lists after them.
+    void oddButWholeNamesRoundTrip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("control characters") << QStringLiteral("Jos\u00e9\x14\x01\x06");
+        QTest::newRow("bytes of a player record") << QString::fromLatin1("\x14\x00\x06\x00" "Ana", 7);
+        QTest::newRow("tab and delete") << QStringLiteral("a\tb\x7F");
+        QTest::newRow("replacement character") << QStringLiteral("Jos\uFFFD");
+        QTest::newRow("right-to-left override") << QStringLiteral("r\u202Etl");
+        QTest::newRow("ones and zeros") << QString::fromLatin1("\x01\x00\x01\x01\x00", 5);
+        QTest::newRow("a long run of 0x01") << QString(300, QChar(1));
+    }
+
+    void oddButWholeNamesRoundTrip() {
+        QFETCH(QString, name);
+        for (int slot = 0; slot < 4; ++slot) {
+            SetRichSettings();
+            for (int w : {1, 2, 5, 2060}) Words::Learned[size_t(w)] = true;
+            P::PlayerName[size_t(slot)] = name;
+            const auto players = P::PlayerName;
+            const Words::ByWord<bool> marks = Words::Learned;
+            const QByteArray written = WriteNow();
+
+            StartWith(written);
+            QCOMPARE(P::PlayerName, players);
+            QVERIFY(Words::Learned == marks);
+            CheckRichLists();
+            QCOMPARE(RoundTripProblem(), QString());
+            QVERIFY(!QFileInfo::exists(SettingsPath() + QStringLiteral(".bad")));
+        }
+    }
+
     void damagedFileKeptOnlyOnce() {
         StartWith(QByteArray(10, '\0'));
-        QVERIFY(P::EnterOptions);
+        QVERIFY(!P::EnterOptions);  // its first five items are whole
         const QByteArray first = WriteNow();
         P::MainFont = 18;
         const QByteArray second = WriteNow();

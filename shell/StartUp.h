@@ -3,7 +3,7 @@
 
 namespace StartUp {
 
-// Takes the lock of the settings folder. When another copy of the program
+// Takes the locks of the settings folder. When another copy of the program
 // runs on the same home folder, says so and returns false: the program then
 // ends without writing anything. When the settings folder cannot be written,
 // says so once and returns true.

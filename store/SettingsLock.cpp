@@ -4,8 +4,12 @@
 #include "store/PreferencesFile.h"
 #include "store/SafeWrite.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <memory>
@@ -14,9 +18,35 @@ namespace Preferences {
 
 namespace {
 
-std::unique_ptr<QLockFile>& heldLock() {
-    static std::unique_ptr<QLockFile> lock;
+struct HeldLocks {
+    std::unique_ptr<QLockFile> runtime;   // in the user's runtime folder
+    std::unique_ptr<QLockFile> settings;  // beside the settings file
+};
+
+HeldLocks& heldLocks() {
+    static HeldLocks locks;
+    return locks;
+}
+
+// A lock that stays the running copy's however long it runs; one left by a
+// copy that was killed is recognised by its process being gone.
+std::unique_ptr<QLockFile> NewLock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
     return lock;
+}
+
+// The second lock, in the user's runtime folder, named after the settings
+// file: two copies on one home meet there also when the settings folder
+// could not hold a lock at one start or the other. Empty when the user has
+// no runtime folder.
+QString RuntimeLockPath(const QString& settingsPath) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) return {};
+    const QByteArray hash = QCryptographicHash::hash(
+        QFile::encodeName(QFileInfo(settingsPath).absoluteFilePath()), QCryptographicHash::Sha1);
+    return QDir(folder).filePath(QStringLiteral("zintra-%1.lock")
+                                     .arg(QString::fromLatin1(hash.toHex())));
 }
 
 // The size of a settings file without any list text.
@@ -46,6 +76,24 @@ SettingsLock LockSettingsFolder(QString* reason) {
     if (path.isEmpty() || !QFileInfo(SettingsFile::HomeFolderOf(path)).isDir())
         return SettingsLock::NoHomeFolder;
 
+    // The lock in the runtime folder first: it is there whatever becomes of
+    // the settings folder. When it cannot be made at all, the one beside the
+    // settings file does alone.
+    HeldLocks& held = heldLocks();
+    if (const QString runtimePath = RuntimeLockPath(path); !runtimePath.isEmpty()) {
+        auto lock = NewLock(runtimePath);
+        if (lock->tryLock(0))
+            held.runtime = std::move(lock);
+        else if (lock->error() == QLockFile::LockFailedError)
+            return SettingsLock::AlreadyRunning;
+    }
+    const auto alreadyRunning = [] {
+        UnlockSettingsFolder();
+        return SettingsLock::AlreadyRunning;
+    };
+
+    // The settings folder that cannot be written: the program runs, holding
+    // the runtime lock.
     auto cannot = [&](const QString& why) {
         if (reason) *reason = why;
         return SettingsLock::CannotBeWritten;
@@ -56,20 +104,21 @@ SettingsLock LockSettingsFolder(QString* reason) {
     QString problem;
     if (!SettingsFile::MakeSettingsFolders(path, &problem)) return cannot(problem);
 
-    auto lock = std::make_unique<QLockFile>(SettingsLockPath());
-    // The lock stays the running copy's however long it runs; a copy that
-    // was killed is recognised by its process being gone.
-    lock->setStaleLockTime(0);
+    auto lock = NewLock(SettingsLockPath());
     if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError) return SettingsLock::AlreadyRunning;
+        if (lock->error() == QLockFile::LockFailedError) return alreadyRunning();
         return cannot(RoomForASettingsFile(folder) ? notWritable : full);
     }
-    heldLock() = std::move(lock);
+    held.settings = std::move(lock);
     SafeWrite::RemoveStaleTemporaryFiles(path);
     if (!RoomForASettingsFile(folder)) return cannot(full);  // the lock is held all the same
     return SettingsLock::Taken;
 }
 
-void UnlockSettingsFolder() { heldLock().reset(); }
+void UnlockSettingsFolder() {
+    HeldLocks& held = heldLocks();
+    held.settings.reset();
+    held.runtime.reset();
+}
 
 }  // namespace Preferences

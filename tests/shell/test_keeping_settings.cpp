@@ -15,11 +15,16 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 using TestSupport::FileBytes;
 using TestSupport::FolderEntries;
@@ -41,14 +46,22 @@ QString CloseExplanation(const QString& reason) {
 }
 
 // Run as a second program on the home folder of the test (see main below):
-// the start-up check with a message box that prints what it shows.
+// the start-up check with a message box that prints what it shows. With
+// ZINTRA_TEST_READ_ONLY set, that folder cannot be written during the check.
 int RunAsSecondCopy(int argc, char** argv) {
     QApplication app(argc, argv);
     Preferences::SetMessageHandler([](const QString& m, const QString& e, bool) {
         std::printf("%s|%s\n", qPrintable(m), qPrintable(e));
         return true;
     });
-    if (!StartUp::TakeSettingsLock()) return 0;
+    bool mayRun = false;
+    {
+        std::optional<TestSupport::ReadOnlyFolder> readOnly;
+        if (qEnvironmentVariableIsSet("ZINTRA_TEST_READ_ONLY"))
+            readOnly.emplace(qEnvironmentVariable("ZINTRA_TEST_READ_ONLY"));
+        mayRun = StartUp::TakeSettingsLock();
+    }
+    if (!mayRun) return 0;
     std::printf("runs\n");
     Preferences::UnlockSettingsFolder();
     return 0;
@@ -59,11 +72,12 @@ struct Run {
     QString output;
 };
 
-Run RunSecondCopy(const QString& home) {
+Run RunSecondCopy(const QString& home, const QString& readOnlyFolder = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("ZINTRA_TEST_SECOND_COPY"), QStringLiteral("1"));
+    if (!readOnlyFolder.isEmpty()) env.insert(QStringLiteral("ZINTRA_TEST_READ_ONLY"), readOnlyFolder);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(), {});
@@ -143,13 +157,124 @@ private slots:
 
     void staleTemporaryFileIsRemovedAtStart() {
         QVERIFY(QDir().mkpath(settingsFolder()));
-        const QString stale = Preferences::PreferencesPath() + QStringLiteral(".q7Xz0p");
+        const QString stale =
+            Preferences::PreferencesPath() + QStringLiteral(".~zintra-writing-q7Xz0p");
         QFile f(stale);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("half a file");
         f.close();
         QVERIFY(StartUp::TakeSettingsLock());
         QVERIFY(!QFileInfo::exists(stale));
+    }
+
+    // Copies of the settings file the user keeps beside it stay byte for
+    // byte at start, whatever their names; only what the writer left goes.
+    void usersOwnCopiesStayAtStart() {
+        Preferences::Init();
+        Preferences::OverviewPassed = true;
+        QVERIFY(Preferences::WritePreferences());
+        const QString path = Preferences::PreferencesPath();
+        const QByteArray settings = FileBytes(path);
+        const QStringList kept = {".backup", ".2024v1", ".bak", ".bad", ".bad.2"};
+        for (const QString& suffix : kept) {
+            QFile f(path + suffix);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the user's copy " + suffix.toUtf8());
+        }
+        const QString leftover = path + QStringLiteral(".~zintra-writing-Zk4a9Q");
+        QFile f(leftover);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(settings.left(1000));
+        f.close();
+
+        QVERIFY(StartUp::TakeSettingsLock());
+        QCOMPARE(log_.shown, QList<Message>{});
+        for (const QString& suffix : kept)
+            QCOMPARE(FileBytes(path + suffix), "the user's copy " + suffix.toUtf8());
+        QCOMPARE(FileBytes(path), settings);
+        QVERIFY(!QFileInfo::exists(leftover));
+        Preferences::UnlockSettingsFolder();
+        QStringList expected = {QFileInfo(path).fileName()};
+        for (const QString& suffix : kept) expected.append(QFileInfo(path).fileName() + suffix);
+        expected.sort();
+        QCOMPARE(FolderEntries(settingsFolder()), expected);
+    }
+
+    // A copy that starts while the settings folder cannot be written still
+    // holds this home folder: a second copy, whether the folder can be
+    // written at its start or not, says the program is already running.
+    // Once the first gives its locks back, a start runs.
+    void secondCopyWhenTheSettingsFolderIsReadOnly_data() {
+        QTest::addColumn<bool>("firstReadOnly");
+        QTest::addColumn<bool>("secondReadOnly");
+        QTest::newRow("read-only at both starts") << true << true;
+        QTest::newRow("read-only at the first start") << true << false;
+        QTest::newRow("read-only at the second start") << false << true;
+    }
+    void secondCopyWhenTheSettingsFolderIsReadOnly() {
+        QFETCH(bool, firstReadOnly);
+        QFETCH(bool, secondReadOnly);
+        QVERIFY(QDir().mkpath(settingsFolder()));
+        bool mayRun = false;
+        {
+            std::optional<TestSupport::ReadOnlyFolder> readOnly;
+            if (firstReadOnly) readOnly.emplace(settingsFolder());
+            mayRun = StartUp::TakeSettingsLock();
+        }
+        QVERIFY(mayRun);
+        if (firstReadOnly)
+            QCOMPARE(log_.shown,
+                     OnlyMessage(QStringLiteral("Error writing file"),
+                                 QStringLiteral("The folder %1 cannot be written to.\rChanges to "
+                                                "your lists and settings cannot be kept until "
+                                                "this is put right.")
+                                     .arg(QDir::toNativeSeparators(settingsFolder()))));
+        else
+            QCOMPARE(log_.shown, QList<Message>{});
+        const QStringList folderBefore = FolderEntries(settingsFolder());
+
+        const Run second =
+            RunSecondCopy(home_->path(), secondReadOnly ? settingsFolder() : QString());
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(second.output, AlreadyRunning + QLatin1Char('|') + AlreadyRunningWhy);
+        QCOMPARE(FolderEntries(settingsFolder()), folderBefore);
+
+        Preferences::UnlockSettingsFolder();
+        const Run next = RunSecondCopy(home_->path());
+        QCOMPARE(next.exitCode, 0);
+        QCOMPARE(next.output, QStringLiteral("runs"));
+    }
+
+    // Without a runtime folder that can hold a lock, the lock beside the
+    // settings file does alone.
+    void withoutARuntimeFolder() {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime);
+            temp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temp);
+        });
+        // Neither the given runtime folder nor the one Qt falls back on in the
+        // temporary folder can be had: both are a file.
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        const QString notAFolder = QDir(home_->path()).filePath(
+            QStringLiteral("runtime-") + QFile::decodeName(user->pw_name));
+        QFile f(notAFolder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(notAFolder));
+        qputenv("TMPDIR", QFile::encodeName(home_->path()));
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+
+        QVERIFY(StartUp::TakeSettingsLock());
+        QCOMPARE(log_.shown, QList<Message>{});
+        QVERIFY(QFileInfo::exists(Preferences::SettingsLockPath()));
+        Preferences::UnlockSettingsFolder();
+
+        QLockFile other(Preferences::SettingsLockPath());
+        QVERIFY(other.tryLock(0));
+        QVERIFY(!StartUp::TakeSettingsLock());
+        QCOMPARE(log_.shown, OnlyMessage(AlreadyRunning, AlreadyRunningWhy));
     }
 
     // The real program runs; a second one started on the same home folder

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using TestSupport::FileBytes;
 using TestSupport::FolderEntries;
 
@@ -129,7 +131,7 @@ private slots:
     // What a killed write leaves is removed; other files of the folder stay.
     void staleTemporaryFilesAreRemoved() {
         PutFile(path_, "kept");
-        PutFile(path_ + QStringLiteral(".Ab3xYz"), "stale");
+        PutFile(path_ + QStringLiteral(".~zintra-writing-Ab3xYz"), "stale");
         PutFile(path_ + QStringLiteral(".bad"), "damaged copy");
         PutFile(path_ + QStringLiteral(".bad.2"), "second damaged copy");
         PutFile(path_ + QStringLiteral(".old"), "the user's own");
@@ -139,6 +141,77 @@ private slots:
                  (QStringList{"other.txt.Ab3xYz", "words.txt", "words.txt.bad", "words.txt.bad.2",
                               "words.txt.old"}));
         QCOMPARE(FileBytes(path_), QByteArray("kept"));
+    }
+
+    // Only a name with the writer's mark is a leftover of the writer's; a
+    // name the user could have given stays, however like one it looks.
+    void onlyTheWritersMarkIsALeftover_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("the writer's") << "words.txt.~zintra-writing-Ab3xYz" << true;
+        QTest::newRow("six letters") << "words.txt.backup" << false;
+        QTest::newRow("six letters and digits") << "words.txt.2024v1" << false;
+        QTest::newRow("mark, five letters") << "words.txt.~zintra-writing-Ab3xY" << false;
+        QTest::newRow("mark, seven letters") << "words.txt.~zintra-writing-Ab3xYzz" << false;
+        QTest::newRow("mark, then more") << "words.txt.~zintra-writing-Ab3xYz.bak" << false;
+        QTest::newRow("mark without the dot") << "words.txt~zintra-writing-Ab3xYz" << false;
+        QTest::newRow("another file's") << "word.txt.~zintra-writing-Ab3xYz" << false;
+    }
+    void onlyTheWritersMarkIsALeftover() {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        PutFile(path_, "kept");
+        PutFile(dir_->filePath(name), "leftover or the user's");
+        SafeWrite::RemoveStaleTemporaryFiles(path_);
+        QCOMPARE(QFileInfo::exists(dir_->filePath(name)), !removed);
+        if (!removed) QCOMPARE(FileBytes(dir_->filePath(name)), QByteArray("leftover or the user's"));
+        QCOMPARE(FileBytes(path_), QByteArray("kept"));
+    }
+
+    // The new file has the old one's permissions; a new file the usual ones.
+    void permissionsAreKept_data() {
+        QTest::addColumn<int>("mode");  // -1: no file before
+        QTest::newRow("owner only") << 0600;
+        QTest::newRow("group reads") << 0640;
+        QTest::newRow("all read, owner runs") << 0744;
+        QTest::newRow("no file before") << -1;
+    }
+    void permissionsAreKept() {
+        QFETCH(int, mode);
+        const QByteArray name = QFile::encodeName(path_);
+        if (mode >= 0) {
+            PutFile(path_, "old");
+            QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        }
+        QVERIFY(SafeWrite::WriteWhole(path_, Pattern(20000, 'b')));
+        QCOMPARE(FileBytes(path_), Pattern(20000, 'b'));
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat st {};
+        QCOMPARE(::stat(name.constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode >= 0 ? mode : int(0666 & ~mask));
+    }
+
+    // A settings file kept elsewhere through a link stays a link: the file it
+    // points to is replaced, beside which the temporary file was.
+    void symbolicLinkIsKept_data() {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("to a file") << true;
+        QTest::newRow("to no file yet") << false;
+    }
+    void symbolicLinkIsKept() {
+        QFETCH(bool, targetExists);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString target = elsewhere.filePath(QStringLiteral("kept.txt"));
+        if (targetExists) PutFile(target, "old");
+        QVERIFY(QFile::link(target, path_));
+        QVERIFY(SafeWrite::WriteWhole(path_, Pattern(3000, 'b')));
+        QVERIFY(QFileInfo(path_).isSymLink());
+        QCOMPARE(QFileInfo(path_).symLinkTarget(), target);
+        QCOMPARE(FileBytes(target), Pattern(3000, 'b'));
+        QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("words.txt")});
+        QCOMPARE(FolderEntries(elsewhere.path()), QStringList{QStringLiteral("kept.txt")});
     }
 };
 

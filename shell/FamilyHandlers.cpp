@@ -48,7 +48,6 @@ namespace {
 constexpr int LastTestField = 19;
 constexpr int BoardAnswerField = 20;
 constexpr int LetterCountField = 21;
-constexpr int SearchField = 22;
 
 bool IsTestField(int index) { return index >= 0 && index <= LastTestField; }
 
@@ -74,10 +73,10 @@ bool wndMain::AllEdit_KeyDown(int index, const QString& key) {
     return true;
 }
 
-// The search text and the letter count keep what they are given.
-bool wndMain::AnswerFieldComposes(int index) {
-    return index != LetterCountField && index != SearchField;
-}
+// Every field the user types in composes accents, the search text too, so a
+// word is searched as it is typed in an answer; the letter count, which only
+// the program writes, keeps what it is given.
+bool wndMain::AnswerFieldComposes(int index) { return index != LetterCountField; }
 
 void wndMain::AllEdit_TextChange(int index) {
     QLineEdit* field = AnswerField(index);

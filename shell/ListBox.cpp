@@ -202,6 +202,9 @@ ListBox::ListBox(int columns, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalScrollBar()->setFixedWidth(ScrollBarWidth);
+    // Tab and Shift+Tab take the focus on to the page's next or previous
+    // control; they never walk the cells, so the chosen row stays chosen.
+    setTabKeyNavigation(false);
     setItemDelegate(new ListBoxDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (Change) Change();

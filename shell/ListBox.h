@@ -1,6 +1,6 @@
 #pragma once
 // Rows of cells in columns, one row selected at a time, whose cell events call
-// the page's handlers.
+// the page's handlers. Tab leaves the list for the page's next control.
 
 #include <QStringList>
 #include <QTableView>

@@ -173,6 +173,8 @@ void SearchPage::RefillSearchList(bool spanish) {
     op1List->SetCells(SearchRules::ResultCells(found));
     op1List->setCurrentCell(-1, -1);
     op1List->clearSelection();
+    // A new result opens at its first row, wherever the last one was scrolled.
+    op1List->SetScrollPosition(0);
     op1List->setUpdatesEnabled(true);
     op1List->viewport()->update();
 }

@@ -68,8 +68,6 @@ WordListPage::WordListPage(wndMain& main, QWidget* parent) : FormPage(main, Numb
         OnCellBackgroundPaint(l, Bind(&WordListPage::wl0List_CellBackgroundPaint, i));
         OnCellClick(l, Bind(&WordListPage::wl0List_CellClick, i));
         OnCellTextPaint(l, Bind(&WordListPage::wl0List_CellTextPaint, i));
-        // Tab goes on to the next control, not to the next cell.
-        l->setTabKeyNavigation(false);
         wl0List.push_back(l);
     }
 

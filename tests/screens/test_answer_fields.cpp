@@ -1,6 +1,6 @@
 // The answer-field family through real fields of the real main window: the
 // key filter, the composition on a text change, the letter count of the board
-// game's answer and the search field that keeps what is typed.
+// game's answer and the search field.
 
 #include "TestSupport.h"
 #include "screens/Pages.h"
@@ -215,12 +215,12 @@ private slots:
         QCOMPARE(f->selectedText(), f->text());
     }
 
-    void searchFieldKeepsWhatIsTyped() {
+    void searchFieldComposesAsTheAnswersDo() {
         QLineEdit* f = field(22);
         QTest::keyClicks(f, QStringLiteral("'a  b"));
-        QCOMPARE(f->text(), QStringLiteral("'a  b"));
+        QCOMPARE(f->text(), QStringLiteral("\u00E1 b"));
         QTest::keyClick(f, Qt::Key_5);
-        QCOMPARE(f->text(), QStringLiteral("'a  b"));
+        QCOMPARE(f->text(), QStringLiteral("\u00E1 b"));
     }
 
     void boardAnswerShowsItsLetterCount_data() {

@@ -137,6 +137,28 @@ private slots:
         QVERIFY(list->visualRect(list->model()->index(29, 0)).bottom() < list->viewport()->height());
     }
 
+    // Tab leaves the list for the buttons: after three Tabs the chosen list
+    // is still the one the user picked, and Delete names it.
+    void tabsLeaveTheChosenList() {
+        MakeLists(5);
+        CustomListsPage* page = ShowOverview(*w_);
+        ListBox* list = page->cl0lbLists;
+        QCOMPARE(Selected(list), 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QTRY_VERIFY(list->hasFocus());
+        for (int i = 0; i < 3; ++i) QTest::keyClick((*w_)->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(Selected(list), 0);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(Preferences::CustomListNo, 0);
+        QVERIFY(!list->hasFocus());
+
+        w_->log.answers = {false};
+        Click(page->cl0bnTop[Delete]);
+        QCOMPARE(w_->log.shown, OnlyMessage("Confirmation : Delete custom list : list 00 ?", "", true));
+        QCOMPARE(Preferences::nCustomLists, 5);
+    }
+
     void addEditAndCopyFillTheEditor_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("listNo");

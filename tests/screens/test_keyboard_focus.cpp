@@ -309,6 +309,68 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
     }
 
+    // Tab on a list box takes the focus on along the page's keyboard order,
+    // Shift+Tab back; neither moves the list's chosen row or current cell.
+    void tabLeavesTheListBox_data() {
+        QTest::addColumn<int>("wayNo");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("previous");
+        QTest::newRow("word lists") << int(Way::WordLists) << "wl0List(0)" << "wl0List(1)"
+                                    << "wl0Canvas";
+        QTest::newRow("search") << int(Way::Search) << "op1List" << "op1bnSearch(0)"
+                                << "AllEdit(22)";
+        QTest::newRow("custom lists") << int(Way::CustomLists) << "cl0lbLists" << "cl0bnTop(0)"
+                                      << "cl0bnTop(3)";
+        QTest::newRow("list editor") << int(Way::ListEditor) << "cl1List" << "cl1edName"
+                                     << "cl1bn(5)";
+    }
+
+    void tabLeavesTheListBox() {
+        QFETCH(int, wayNo);
+        QFETCH(QString, list);
+        QFETCH(QString, next);
+        QFETCH(QString, previous);
+        TestWindow w({.seed = 7, .customLists = FixtureLists});
+        QVERIFY(w.ok());
+        const Way way = Way(wayNo);
+        QVERIFY(Reach(w, way));
+        auto* box = w->findChild<ListBox*>(list);
+        QVERIFY(box);
+        if (way == Way::Search) {
+            Type(w, "ca");
+            Press(w, w.page<SearchPage>()->op1bnSearch[0]);
+        }
+        QVERIFY(box->rowCount() > 1);
+        // The user picks a row; in the editor a press below the rows closes
+        // the cell editor and leaves the focus in the grid.
+        const QRect second = box->visualRect(box->model()->index(1, 0));
+        Press(w, box->viewport(),
+              way == Way::ListEditor ? QPoint(30, box->viewport()->height() - 4) : second.center());
+        QCOMPARE(FocusName(), list);
+        const QModelIndex current = box->currentIndex();
+        const QModelIndexList chosen = box->selectionModel()->selectedIndexes();
+        const int customRow = w->CustomRow;
+        const int customCol = w->CustomCol;
+        const int screen = w->ThisScreen;
+
+        Key(w, Qt::Key_Tab);
+        QCOMPARE(FocusName(), next);
+        QCOMPARE(box->currentIndex(), current);
+        QCOMPARE(box->selectionModel()->selectedIndexes(), chosen);
+
+        Press(w, box->viewport(),
+              way == Way::ListEditor ? QPoint(30, box->viewport()->height() - 4) : second.center());
+        QCOMPARE(FocusName(), list);
+        Key(w, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), previous);
+        QCOMPARE(box->currentIndex(), current);
+        QCOMPARE(box->selectionModel()->selectedIndexes(), chosen);
+        QCOMPARE(w->CustomRow, customRow);
+        QCOMPARE(w->CustomCol, customCol);
+        QCOMPARE(w->ThisScreen, screen);
+    }
+
     // Every push button of every page: a press acts and the focus is not on
     // the button afterwards; while the screen stays and the control that had
     // the focus still shows, the focus is where it was.

@@ -13,10 +13,12 @@
 #include "store/TextRules.h"
 #include "store/Words.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
 
 using SearchRules::Mode;
@@ -36,6 +38,19 @@ QStringList Column(ListBox* list, int column) {
 }
 
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// Keys as the window system delivers them: to the window, which hands them
+// to the focus widget.
+void Type(TestSupport::TestWindow& w, const QString& text) {
+    for (const QChar c : text) QTest::keyClick(w->windowHandle(), c.toLatin1());
+}
+
+// The search page as the user opens it, from the options page.
+SearchPage* OpenSearch(TestSupport::TestWindow& w) {
+    w.clickTopButton(6);
+    Click(w.page<OptionsPage>()->op0bnSearch);
+    return w->ThisScreen == ScreenSearch ? w.page<SearchPage>() : nullptr;
+}
 
 const QStringList ContainingCa = {"canario", "pelícano", "camilla", "muñeca", "castillo",
                                   "catedral", "biblioteca", "rascacielos", "sacacorchos"};
@@ -187,6 +202,79 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("bird"));
         QVERIFY(page->op1rbSearch[1]->isChecked());
         QCOMPARE(Column(page->op1List, 1), QStringList{"bird"});
+    }
+
+    // The search text composes accents as every answer field does, so a
+    // word is found as it is typed in a test; Return still searches nothing.
+    void typedAccentsAreComposedAndFound_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("'arbol") << "'arbol" << QStringLiteral("\u00E1rbol")
+                                << QStringList{QStringLiteral("\u00E1rbol")};
+        QTest::newRow("cig\"ue'na") << "cig\"ue'na" << QStringLiteral("cig\u00FCe\u00F1a")
+                                     << QStringList{QStringLiteral("cig\u00FCe\u00F1a")};
+        QTest::newRow("mark inside the word") << "halc'o" << QStringLiteral("halc\u00F3")
+                                               << QStringList{QStringLiteral("halc\u00F3n")};
+        QTest::newRow("a run of blanks is one") << "pavo  real" << "pavo real"
+                                                << QStringList{"pavo real"};
+        QTest::newRow("a pending mark stays") << "r'" << "r'" << QStringList{};
+    }
+    void typedAccentsAreComposedAndFound() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, found);
+        TestSupport::TestWindow w({.customLists = QStringLiteral("search_words.txt")});
+        QVERIFY(w.ok());
+        SearchPage* page = OpenSearch(w);
+        QVERIFY(page);
+        QLineEdit* field = w->AllEdit[22];
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+
+        Type(w, typed);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->cursorPosition(), shown.size());
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+        QCOMPARE(w->ThisScreen, int(ScreenSearch));
+        QCOMPARE(page->op1List->rowCount(), 0);
+        QCOMPARE(field->text(), shown);
+
+        Click(page->op1bnSearch[0]);
+        QCOMPARE(Column(page->op1List, 2), found);
+    }
+
+    // Every new search shows its result from the first row, however far the
+    // last one was scrolled.
+    void aNewSearchOpensAtTheFirstRow() {
+        TestSupport::TestWindow w({.customLists = QStringLiteral("search_words.txt")});
+        QVERIFY(w.ok());
+        SearchPage* page = OpenSearch(w);
+        QVERIFY(page);
+        ListBox* list = page->op1List;
+        const int shown = list->viewport()->height() / list->DefaultRowHeight();
+
+        Click(page->op1bnSearch[0]);  // the empty text: every word
+        QCOMPARE(list->rowCount(), Words::nWords);
+        QCoreApplication::processEvents();  // shown before the user scrolls it
+        list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QVERIFY(list->rowAt(1) > 0);
+
+        QTest::keyClicks(w->AllEdit[22], "a");
+        Click(page->op1bnSearch[0]);
+        QCoreApplication::processEvents();
+        QVERIFY2(list->rowCount() > 2 * shown, qPrintable(QString::number(list->rowCount())));
+        QCOMPARE(list->ScrollPosition(), 0);
+        QCOMPARE(list->rowAt(1), 0);
+        QCOMPARE(list->visualItemRect(list->item(0, 0)).top(), 0);
+
+        // And again from the middle of a result, in the English forms.
+        list->verticalScrollBar()->setValue(list->rowCount() / 2);
+        QVERIFY(list->ScrollPosition() > 0);
+        Click(page->op1bnSearch[1]);
+        QCoreApplication::processEvents();
+        QVERIFY(list->rowCount() > shown);
+        QCOMPARE(list->ScrollPosition(), 0);
+        QCOMPARE(list->rowAt(1), 0);
     }
 
     // The page laid out in the real window: the controls where the layout

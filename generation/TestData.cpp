@@ -20,6 +20,11 @@ bool isMatchWords() { return WordGames && WordGame == 1; }
 // be played; match words place whole words and take any length.
 bool boardLimitsLength() { return WordGames && WordGame != 1; }
 
+// A crossword's cells take only grid letters, so the free-format crossword
+// counts and draws only words whose answer can be typed; the word search
+// places any word.
+bool typeableAnswersOnly() { return Crosswords && PuzzleType == 0; }
+
 // The selection with explicit filter values (0 first kind only, 1 second kind
 // only, 2 all).
 void selectWords(bool ignoreCommon, int minLen, int commonFilter, int learnedFilter) {
@@ -28,6 +33,7 @@ void selectWords(bool ignoreCommon, int minLen, int commonFilter, int learnedFil
     nWordsInList = 0;
     const bool useLearned = Crosswords || WordGames;
     const bool limitLength = boardLimitsLength();
+    const bool typeableOnly = typeableAnswersOnly();
     for (int i = 0; i < last; ++i) {
         if (Words::CategoryIdx[i] != Preferences::SelectedCategory) continue;
         if (!Preferences::AllSelected && Words::SubCategoryIdx[i] != Preferences::SelectedSubCategory)
@@ -41,6 +47,7 @@ void selectWords(bool ignoreCommon, int minLen, int commonFilter, int learnedFil
         if (useLearned) {
             if (Words::Learned[i] ? learnedFilter == 1 : learnedFilter == 0) continue;
         }
+        if (typeableOnly && !XWords::IsGridAnswer(Words::SpanishNoSpace[i])) continue;
         Words::InThis[i] = true;
         ++nWordsInList;
     }

@@ -1,6 +1,39 @@
 #include "generation/XWords.h"
 
+#include "store/TextRules.h"
+
 namespace XWords {
+
+namespace {
+
+// An ASCII character (below 0x80) is a grid letter when it is "a" to "z" or
+// "A" to "Z": the rule folds only those onto "a" to "z".
+inline bool IsAsciiGridLetter(char16_t u) { return unsigned((u | 0x20) - u'a') < 26u; }
+
+}  // namespace
+
+bool IsGridLetter(QChar ch) {
+    const char16_t u = ch.unicode();
+    if (u < 0x80) return IsAsciiGridLetter(u);
+    switch (u) {
+    case u'á': case u'é': case u'í': case u'ó': case u'ú': case u'ñ': case u'ü':
+        return true;
+    default:
+        // Any other character is a letter only where the rule folds it onto
+        // "a" to "z" (the Kelvin sign onto "k", for one).
+        return TextRules::IsAToZ(QString(ch));
+    }
+}
+
+bool IsGridAnswer(QStringView answer) {
+    // Run over every answer of the vocabulary at each Start of a standard
+    // crossword, so ASCII letters are tested here without a call.
+    for (const QChar ch : answer) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 ? !IsAsciiGridLetter(u) : !IsGridLetter(ch)) return false;
+    }
+    return true;
+}
 
 void ResetForTest() {
     ThisGridSize = 0;

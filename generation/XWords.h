@@ -8,6 +8,7 @@
 // numbering arrays 19 x 19 (a crossword never exceeds 19 cells a side).
 
 #include <QString>
+#include <QStringView>
 #include <array>
 
 namespace XWords {
@@ -106,6 +107,17 @@ void Init();
 void GetGridFromStr(int sizeIdx, int templateIdx);
 // The built-in template text of a place (Templates.cpp).
 const char* TemplateText(int sizeIdx, int templateIdx);
+
+// The letters a crossword cell takes (XWords.cpp). The grid's key filter
+// takes a typed character exactly when it is a grid letter, and both
+// crosswords take only answers made of grid letters, so every answer can be
+// typed into its cells.
+// A grid letter: "a" to "z" by the comparison rule (so "A" as well), or one
+// of á é í ó ú ñ ü.
+bool IsGridLetter(QChar ch);
+// True when every character of `answer` (its blanks already removed) is a
+// grid letter.
+bool IsGridAnswer(QStringView answer);
 
 // Candidate lists (XWordsCandidates.cpp).
 void FillXWordList();

@@ -41,14 +41,15 @@ ListedTexts& ListedOf(qsizetype n) {
 }
 
 // Adds one answer with its clue text, `english` and the letter count,
-// unless the answer is out of bounds, the list is full, or the list already
-// holds the same answer or the same clue text. The clue is only made for an
-// answer that can be listed.
+// unless the answer is out of bounds, holds a character the grid does not
+// take, the list is full, or the list already holds the same answer or the
+// same clue text. The clue is only made for an answer that can be listed.
 void AddCandidate(const QString& spanishNoSpace, const QString& english, const QString& count,
                   int word) {
     const QString answer = TextRules::TrimBlanks(spanishNoSpace);
     const qsizetype n = answer.size();
     if (n < MinAnswerLen || n > MaxAnswerLen || nInList[n] >= ListCapacity) return;
+    if (!IsGridAnswer(answer)) return;
     ListedTexts& texts = ListedOf(n);
     std::u32string answerKey = TextRules::EqualityKey(answer);
     if (texts.answers.count(answerKey) > 0) return;

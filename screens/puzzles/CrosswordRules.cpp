@@ -3,7 +3,6 @@
 #include "generation/TestData.h"
 #include "generation/XWords.h"
 #include "store/Preferences.h"
-#include "store/TextRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,8 +219,8 @@ KeyOutcome TypeKey(const QString& key) {
     const int r = SelectedRow;
     if (GridColor[c][r] == 1) return {false, false};
 
-    static const QString accented = QStringLiteral("áéíóúñü");
-    const bool letter = TextRules::IsAToZ(key) || (key.size() == 1 && accented.contains(key.at(0)));
+    // The crossword answers are made of the same letters (XWords::IsGridLetter).
+    const bool letter = key.size() == 1 && IsGridLetter(key.at(0));
     const bool mark = IsPendingMark(key);
     const bool backspace = key == QString(QChar(8));
     const bool tab = key == QString(QChar(9));

@@ -253,6 +253,69 @@ private slots:
         QCOMPARE(TestData::nWordsInTest, 4);
     }
 
+    // A custom list of words that can be typed into a crossword's cells
+    // and of words that cannot: the free-format crossword counts only the
+    // first, in its count sentence and in its choice; the word search counts
+    // them all.
+    void crosswordCountsTypeableWords_data() {
+        QTest::addColumn<Activity>("activity");
+        QTest::addColumn<int>("typeable");
+        QTest::addColumn<QString>("message");  // empty: no message box
+        QTest::addColumn<bool>("showCancel");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("nWordsInTest");
+        QTest::newRow("free format, fewer")
+            << FreeFormat << 9 << kContinue << true << true << 9;
+        QTest::newRow("free format, too few")
+            << FreeFormat << 5
+            << "You have requested 15 words in the puzzle.\rThere are only 5 words that satisfy the selected "
+               "options.\r\rRequest canceled"
+            << false << false << 15;
+        QTest::newRow("free format, enough") << FreeFormat << 15 << "" << false << true << 15;
+        QTest::newRow("word search, every word")
+            << SearchAll << 9
+            << "You have requested 20 words in the puzzle.\rThere are only 17 words that satisfy the selected "
+               "options.\r\rPress 'O.K.' to continue with 17 words.\rPress 'Cancel' to cancel the request:"
+            << true << true << 17;
+    }
+    void crosswordCountsTypeableWords() {
+        QFETCH(Activity, activity);
+        QFETCH(int, typeable);
+        QFETCH(QString, message);
+        QFETCH(bool, showCancel);
+        QFETCH(bool, result);
+        QFETCH(int, nWordsInTest);
+        QStringList entries{QStringLiteral("mister,m,sr.,,N"),
+                            QStringLiteral("noughts and crosses,m,3 en raya,,N"),
+                            QStringLiteral("email,m,e-mail,,N"),
+                            QStringLiteral("rock and roll,m,rock'n'roll,,N"),
+                            QStringLiteral("how are you,,¿cómo estás?,,N"),
+                            QStringLiteral("he or she,,él/ella,,N"),
+                            QStringLiteral("day and night,,24 horas,,N"),
+                            QStringLiteral("usa,,ee. uu.,,N")};
+        for (int k = 0; k < typeable; ++k)
+            entries.insert(k, QStringLiteral("word,m,niño %1,,N").arg(QChar('a' + k)));
+        AddCustomList(entries);
+        SelectCategory(15, -1);
+        Preferences::CustomListSelected = true;
+        SetActivity(activity);
+        log_.answers = {true};
+
+        QCOMPARE(TestData::GetTestDataInit(), result);
+
+        if (message.isEmpty()) {
+            QCOMPARE(log_.shown.size(), 0);
+        } else {
+            QCOMPARE(log_.shown, OnlyMessage(message, QString(), showCancel));
+        }
+        QCOMPARE(TestData::nWordsInTest, nWordsInTest);
+        if (activity == FreeFormat) {
+            QCOMPARE(TestData::nWordsInList, typeable);
+            for (int w : Marked())
+                QVERIFY2(XWords::IsGridAnswer(Words::SpanishNoSpace[w]), qPrintable(Words::Spanish[w]));
+        }
+    }
+
     // The standard crossword takes its candidates from every word, whatever
     // the selection.
     void standardCrosswordNoMessage() {

@@ -113,6 +113,44 @@ private slots:
         QCOMPARE(TestData::nWordsInList, expected.size());
     }
 
+    // The free-format crossword selects only words whose letters (blanks
+    // removed) can all be typed into its cells; every other activity keeps
+    // the rest too.
+    void crosswordAnswersCanBeTyped_data() {
+        QTest::addColumn<Activity>("activity");
+        QTest::addColumn<QList<int>>("expected");
+        const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("free-format crossword") << FreeFormat << QList<int>{0, 1, 2, 3};
+        QTest::newRow("word search forward") << SearchForward << all;
+        QTest::newRow("word search all ways") << SearchAll << all;
+        QTest::newRow("vocabulary test") << Test << all;
+        QTest::newRow("scrambled words") << Scrambled << all;
+        QTest::newRow("match words") << Match << all;
+        QTest::newRow("codewords") << Codewords << all;
+        QTest::newRow("select letters") << SelectLetters << all;
+    }
+    void crosswordAnswersCanBeTyped() {
+        QFETCH(Activity, activity);
+        QFETCH(QList<int>, expected);
+        AddCustomList({QStringLiteral("child,m,niño,,N"),                 // 0
+                       QStringLiteral("penguin,m,pingüino,,N"),           // 1
+                       QStringLiteral("peacock,m,pavo real,,N"),          // 2
+                       QStringLiteral("he himself,m,él mismo,,N"),        // 3
+                       QStringLiteral("mister,m,sr.,,N"),                 // 4
+                       QStringLiteral("noughts and crosses,m,3 en raya,,N"),  // 5
+                       QStringLiteral("email,f,e-mail,,N"),               // 6
+                       QStringLiteral("rock and roll,m,rock'n'roll,,N"),  // 7
+                       QStringLiteral("how are you,,¿cómo estás?,,N"),    // 8
+                       QStringLiteral("hello,,¡hola!,,N"),                // 9
+                       QStringLiteral("he or she,,él/ella,,N")});         // 10
+        SetActivity(activity);
+        SelectCategory(15, -1);
+        Preferences::CustomListSelected = true;
+        TestData::GetWordList(true, 3);
+        QCOMPARE(Marked(), expected);
+        QCOMPARE(TestData::nWordsInList, expected.size());
+    }
+
     void seededDrawsRepeat() {
         QList<int> first, second;
         Preferences::RndNum.Seed(1234u);

@@ -21,13 +21,15 @@ struct Candidate {
 using Lists = std::array<QList<Candidate>, XWords::MaxAnswerLen + 1>;
 
 // The lists as built by a scan of the earlier candidates of each length,
-// the first of equal answers or clues kept.
+// the first of equal answers or clues kept; only answers the grid can take
+// are listed at all.
 Lists ScannedLists() {
     Lists lists;
     const auto add = [&](const QString& spaced, const QString& clue, int word) {
         const QString answer = TextRules::TrimBlanks(spaced);
         const qsizetype n = answer.size();
         if (n < 3 || n > XWords::MaxAnswerLen || lists[n].size() >= 600) return;
+        if (!XWords::IsGridAnswer(answer)) return;
         for (const Candidate& c : lists[n])
             if (TextRules::Equal(c.clue, clue) || TextRules::Equal(c.answer, answer)) return;
         lists[n].append({answer, clue, word});
@@ -55,7 +57,9 @@ Lists BuiltLists() {
 
 // Texts that differ only in case, in accents, or in letters whose case
 // folding is unusual (final sigma, title-case digraphs, the sharp s, a
-// letter outside the basic plane).
+// letter outside the basic plane). The grid takes none of those unusual
+// letters but the Kelvin sign, so they also stand in clue texts beside
+// answers that can be listed.
 const QStringList CaseVariants = {
     QStringLiteral("house,,casa,,N"),     QStringLiteral("House,,CASA,,N"),
     QStringLiteral("home,,Casa,,N"),      QStringLiteral("HOUSE,,hogar,,N"),
@@ -68,6 +72,11 @@ const QStringList CaseVariants = {
     QStringLiteral("Deseret,,X\U00010428YZ,,N"), QStringLiteral("dotted,,İstanbul,,N"),
     QStringLiteral("dotless,,ıstanbul,,N"),     QStringLiteral("kelvin,,\u212Aelvin,,N"),
     QStringLiteral("Kelvin,,kelvin,,N"),
+    QStringLiteral("σοφός,,sabio,,N"),    QStringLiteral("ΣΟΦΌΣ,,listo,,N"),
+    QStringLiteral("ǅabc,,uno,,N"),       QStringLiteral("Ǆabc,,dos,,N"),
+    QStringLiteral("straße,,calle,,N"),   QStringLiteral("STRAẞE,,ronda,,N"),
+    QStringLiteral("x\U00010400yz,,tres,,N"), QStringLiteral("X\U00010428YZ,,seis,,N"),
+    QStringLiteral("\u212Aelvin,,grado,,N"),  QStringLiteral("kelvin,,nivel,,N"),
 };
 
 }  // namespace

@@ -130,6 +130,60 @@ private slots:
         QCOMPARE(XWords::XWordList[5][Find(QStringLiteral("oveja"))].WordIdx, fifth);
     }
 
+    // An answer goes into the lists only when every one of its characters
+    // can be typed into a cell; any other is left out, as a too long one is.
+    // Accented letters and the blanks between words are kept.
+    void onlyTypeableAnswersListed_data() {
+        QTest::addColumn<QString>("spanish");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("abbreviation") << QStringLiteral("sr.") << false;
+        QTest::newRow("digit") << QStringLiteral("3 en raya") << false;
+        QTest::newRow("digits") << QStringLiteral("24 horas") << false;
+        QTest::newRow("hyphen") << QStringLiteral("e-mail") << false;
+        QTest::newRow("apostrophes") << QStringLiteral("rock'n'roll") << false;
+        QTest::newRow("question marks") << QStringLiteral("¿cómo estás?") << false;
+        QTest::newRow("exclamation marks") << QStringLiteral("¡hola!") << false;
+        QTest::newRow("slash") << QStringLiteral("él/ella") << false;
+        QTest::newRow("full stops and a blank") << QStringLiteral("ee. uu.") << false;
+        QTest::newRow("other accents") << QStringLiteral("ça va") << false;
+        QTest::newRow("grave accent") << QStringLiteral("voilà") << false;
+        QTest::newRow("accent on e") << QStringLiteral("él mismo") << true;
+        QTest::newRow("tilde") << QStringLiteral("niño") << true;
+        QTest::newRow("diaeresis") << QStringLiteral("pingüino") << true;
+        QTest::newRow("every accented letter") << QStringLiteral("áéíóúñü") << true;
+        QTest::newRow("two words") << QStringLiteral("pavo real") << true;
+        QTest::newRow("three words") << QStringLiteral("de vez en") << true;
+    }
+    void onlyTypeableAnswersListed() {
+        QFETCH(QString, spanish);
+        QFETCH(bool, listed);
+        const int w = AddCustom(QStringLiteral("word"), spanish);
+        XWords::FillXWordList();
+        const QString answer = Words::SpanishNoSpace[w];
+        QVERIFY(answer.size() >= 3 && answer.size() <= XWords::MaxAnswerLen);
+        QCOMPARE(Find(answer) >= 0, listed);
+        int candidates = 0;
+        for (int n : XWords::nInList) candidates += n;
+        QCOMPARE(candidates, listed ? 1 : 0);
+    }
+
+    // A word left out takes nothing from the lists: the next word with the
+    // same clue text is listed, and a full list is full of typeable answers.
+    void untypeableAnswerTakesNoPlace() {
+        AddCustom(QStringLiteral("email"), QStringLiteral("e-mail"));
+        const int correo = AddCustom(QStringLiteral("email"), QStringLiteral("correo"));
+        for (int k = 0; k < 5; ++k) AddCustom(QStringLiteral("x%1").arg(k), QStringLiteral("q-%1ab").arg(k));
+        for (int k = 0; k < 600; ++k) AddCustom(QStringLiteral("w%1").arg(k), Word5(k));
+        XWords::FillXWordList();
+        const int i = Find(QStringLiteral("correo"));
+        QVERIFY(i >= 0);
+        QCOMPARE(XWords::XWordListEnglish[6][i], QStringLiteral("email (6)"));
+        QCOMPARE(XWords::XWordList[6][i].WordIdx, correo);
+        QCOMPARE(XWords::nInList[6], 1);
+        QCOMPARE(XWords::nInList[5], 600);
+        QCOMPARE(XWords::XWordListSpanish[5][599], Word5(599));
+    }
+
     void listHoldsAtMost600() {
         for (int k = 0; k < 602; ++k) AddCustom(QStringLiteral("w%1").arg(k), Word5(k));
         XWords::FillXWordList();

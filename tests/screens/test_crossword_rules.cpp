@@ -9,6 +9,7 @@
 #include "screens/puzzles/CrosswordLayout.h"
 #include "screens/puzzles/CrosswordRules.h"
 #include "store/Preferences.h"
+#include "store/TextRules.h"
 
 #include <QtTest>
 
@@ -116,6 +117,17 @@ Table MakeTable(int n, int cell, int lines, int columns) {
 
 // The centre of cell (c, r) of MakeTable(10, 30, ...).
 QPoint Centre(int c, int r) { return {10 + 30 * c + 15, 40 + 30 * r + 15}; }
+
+// True when `key`, typed on the second cell of the first across answer,
+// is taken as a letter: the cell holds it and the cursor moves on.
+bool TypedAsLetter(const QString& key) {
+    PlaceCursor(QStringLiteral("1,0,A"));
+    LetterTyped[1][0].clear();
+    const KeyOutcome outcome = TypeKey(key);
+    const bool letter = outcome.Consumed && LetterTyped[1][0] == key && SelectedCol == 2;
+    LetterTyped[1][0].clear();
+    return letter;
+}
 
 int Marks(const QString& mark) {
     int count = 0;
@@ -271,6 +283,51 @@ private slots:
         QCOMPARE(LetterTyped[c.x()][c.y()], content);
         QCOMPARE(Cursor(), cursor);
         QCOMPARE(outcome.Consumed, result);
+    }
+
+    // The key filter takes a character as a letter exactly when the rule of
+    // crossword answers calls it a grid letter, so an answer made of grid
+    // letters can be typed and any other is never asked for.
+    void keyFilterAndAnswerRuleAgree_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("letter");
+        for (const char* k : {"a", "m", "z", "A", "Z"}) QTest::newRow(k) << QString::fromLatin1(k) << true;
+        for (const QString& k : {QStringLiteral("á"), QStringLiteral("é"), QStringLiteral("í"), QStringLiteral("ó"),
+                                 QStringLiteral("ú"), QStringLiteral("ñ"), QStringLiteral("ü")})
+            QTest::newRow(k.toUtf8().constData()) << k << true;
+        // The comparison rule folds the Kelvin sign onto "k".
+        QTest::newRow("Kelvin sign") << QStringLiteral("\u212A") << true;
+        for (const QString& k :
+             {QStringLiteral("Á"), QStringLiteral("Ñ"), QStringLiteral("Ü"), QStringLiteral("à"), QStringLiteral("è"),
+              QStringLiteral("ç"), QStringLiteral("ö"), QStringLiteral("â"), QStringLiteral("ß"), QStringLiteral("."),
+              QStringLiteral(","), QStringLiteral("-"), QStringLiteral("/"), QStringLiteral("?"), QStringLiteral("¿"),
+              QStringLiteral("!"), QStringLiteral("¡"), QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("3"),
+              QStringLiteral("0"), QStringLiteral(" "), QStringLiteral("@"), QStringLiteral("["), QStringLiteral("`"),
+              QStringLiteral("{"), QStringLiteral("´")})
+            QTest::newRow(k.toUtf8().constData()) << k << false;
+    }
+    void keyFilterAndAnswerRuleAgree() {
+        QFETCH(QString, key);
+        QFETCH(bool, letter);
+        QCOMPARE(TypedAsLetter(key), letter);
+        QCOMPARE(IsGridLetter(key.at(0)), letter);
+        QCOMPARE(IsGridAnswer(QStringLiteral("cas") + key), letter);
+    }
+
+    // Over every character of the basic plane the filter is what it has
+    // always been ("a" to "z" by the comparison rule, and á é í ó ú ñ ü),
+    // and the rule of crossword answers says the same.
+    void keyFilterUnchangedEverywhere() {
+        const QString accented = QStringLiteral("áéíóúñü");
+        QStringList mismatches;
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar ch(static_cast<char16_t>(u));
+            const QString key(ch);
+            const bool before = TextRules::IsAToZ(key) || accented.contains(ch);
+            if (TypedAsLetter(key) != before || IsGridLetter(ch) != before)
+                mismatches << QString::number(u, 16);
+        }
+        QCOMPARE(mismatches, QStringList());
     }
 
     // A typed accent mark shows in its cell, the check display on or off;

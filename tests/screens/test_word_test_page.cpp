@@ -629,14 +629,24 @@ private slots:
         for (const int x : edges) QVERIFY2(qGray(sheet.pixel(x, middle)) < 64, qPrintable(QString::number(x)));
         const QString headings[4] = {QStringLiteral("Type"), QStringLiteral("English"),
                                      QStringLiteral("Answer"), QStringLiteral("Spanish")};
-        g.SetTextSize(p.textSize);
-        const QFontMetrics fm(g.CurrentFont());
+        // Whole: its ink as wide as the heading's own, drawn alone at that size
+        // on the heading's grey (at small sizes the faint edges of a glyph
+        // fall under the ink threshold, so its outline is no measure).
+        const auto alone = [&](const QString& heading) {
+            QImage image(200, 60, QImage::Format_ARGB32);
+            image.fill(QColor(0xCC, 0xCC, 0xCC));
+            QPainter headingPainter(&image);
+            Graphics hg(headingPainter);
+            hg.SetTextSize(p.textSize);
+            hg.DrawString(heading, 10, 40);
+            headingPainter.end();
+            return InkIn(image, image.rect()).width();
+        };
         for (int c = 0; c < 4; ++c) {
             const QRect cell(edges[c] + 1, top + 1, edges[c + 1] - edges[c] - 1, bottom - top - 1);
             const QRect ink = InkIn(sheet, cell);
             QVERIFY2(!ink.isEmpty(), qPrintable(headings[c]));
-            QVERIFY2(std::abs(ink.width() - fm.tightBoundingRect(headings[c]).width()) <= 2,
-                     qPrintable(headings[c]));
+            QVERIFY2(std::abs(ink.width() - alone(headings[c])) <= 2, qPrintable(headings[c]));
         }
     }
 

@@ -6,6 +6,7 @@
 //
 // The test canvas covers the page, so its coordinates are the page's.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -99,19 +100,51 @@ struct PrintInputs {
     QStringList types, prompts, answers;  // of the test's questions
 };
 
+// The worksheet's text comes no smaller than this while its texts can wrap
+// instead; only a table that would not fit the page even so goes smaller.
+inline constexpr int LegibleSize = 8;
+
+// One line of a printed cell: its text, and the left end of its baseline.
+struct PrintedLine {
+    QString text;
+    QPoint at;
+};
+
 struct Print {
-    double rowHeight = 0;
+    double rowHeight = 0;  // the title's rows, the heading row and a row of one line
     int textSize = 0;
     int typeWidth = 0, englishWidth = 0, answerWidth = 0, spanishWidth = 0;
     QPoint title;  // baseline
+    // False: every text on one line, the rows all rowHeight high (one grid
+    // a column). True: some text takes more lines, and each question row is
+    // as high as its longest text.
+    bool wrapped = false;
+    // The heading row's top, each question row's top, and the table's bottom.
+    QList<int> rowEdges;
+    // cells[column][question]: the lines of that cell's text; none when the
+    // cell is empty (the Answer column's).
+    std::array<QList<QList<PrintedLine>>, 4> cells;
+
+    int columnLeft(int column) const;
+    int columnWidth(int column) const;
 };
 
-// The Answer column keeps at least the width of ten "x"; when the texts
-// leave less, the English and Spanish columns share the rest (each keeping up
-// to half of it) and a text wider than its column is elided.
+// The text size comes down from the size the rows allow until the columns
+// fit beside an Answer column of ten "x" (at the size the rows allow: the
+// room to write does not shrink with the print), but not below LegibleSize;
+// when they still do not fit, the Answer column keeps that room, the English
+// and Spanish columns share the rest (each keeping up to half of it) and a
+// text wider than its column wraps onto more lines, the rows growing into
+// the lower half of the page. A table that would still run off the page
+// closes its rows up, and then goes below LegibleSize. No text is ever
+// shortened.
 Print ComputePrint(const PrintInputs& in);
 
-// A cell's text as the worksheet prints it in a column `columnWidth` wide.
-QString ShownCell(const QString& text, int columnWidth, const Print& p, const Metrics& metrics);
+// `text` broken into lines no wider than `room`, as measured by `width`: at
+// blanks where it can (the blanks of a break are not drawn), and between two
+// characters where one word alone is wider than the room. A text that fits
+// is one line as it is; every line holds at least one character.
+QStringList WrappedLines(const QString& text, int room,
+                         const std::function<int(const QString&)>& width);
 
 }  // namespace WordTestLayout

@@ -10,7 +10,6 @@
 #include "shell/Graphics.h"
 #include "shell/wndMain.h"
 #include "store/Preferences.h"
-#include "store/TextRules.h"
 
 #include <QLineEdit>
 
@@ -116,27 +115,42 @@ void WordTestPage::DrawPrintedTest(Graphics& g, int pageWidth, int pageHeight) {
 
     Main.GridColors[0] = Colors::Of(0xCCCCCC);
     for (int k = 0; k < n; ++k) Main.GridColors[k + 1] = Colors::Of(Colors::ColorPlain);
-    // A text wider than its column is elided.
-    const auto cells = [&](const QString& heading, const QStringList& items, int width) {
-        QString text = heading + QLatin1Char('>');
-        for (const QString& item : items)
-            text += WordTestLayout::ShownCell(item, width, p, in.metrics) + QLatin1Char('>');
-        return text;
-    };
-    const QStringList blanks(n, QString());
-    const int top = TextRules::ToInt(2 * p.rowHeight);
-    const int height = TextRules::ToInt((n + 1) * p.rowHeight);
-    const struct {
-        QString cells;
-        int left, width;
-    } columns[4] = {
-        {cells(QStringLiteral("Type"), in.types, p.typeWidth), 0, p.typeWidth},
-        {cells(QStringLiteral("English"), in.prompts, p.englishWidth), p.typeWidth, p.englishWidth},
-        {cells(QStringLiteral("Answer"), blanks, p.answerWidth), p.typeWidth + p.englishWidth,
-         p.answerWidth},
-        {cells(QStringLiteral("Spanish"), in.answers, p.spanishWidth),
-         p.typeWidth + p.englishWidth + p.answerWidth, p.spanishWidth},
-    };
-    for (const auto& c : columns)
-        Main.DrawAll(g, 0, 0, c.cells, Black, 1, n + 1, top, c.left, height, c.width);
+    const QString headings[4] = {QStringLiteral("Type"), QStringLiteral("English"),
+                                 QStringLiteral("Answer"), QStringLiteral("Spanish")};
+    const int top = p.rowEdges.first();
+    const int bottom = p.rowEdges.last();
+
+    if (!p.wrapped) {
+        // Every text on one line: one grid a column, the heading its first cell.
+        for (int c = 0; c < 4; ++c) {
+            QString items = headings[c] + QLatin1Char('>');
+            for (const auto& cell : p.cells[c])
+                items += (cell.isEmpty() ? QString() : cell.first().text) + QLatin1Char('>');
+            Main.DrawAll(g, 0, 0, items, Black, 1, n + 1, top, p.columnLeft(c), bottom - top,
+                         p.columnWidth(c));
+        }
+        return;
+    }
+
+    // Rows of their own heights: the cells, the heading row as the grids
+    // draw it, the lines, and the texts where the layout put them.
+    g.SetForeColor(Colors::Of(Colors::ColorPlain));
+    for (int c = 0; c < 4; ++c)
+        for (int k = 0; k < n; ++k)
+            if (!p.cells[c][k].isEmpty())
+                g.FillRect(p.columnLeft(c), p.rowEdges[k + 1], p.columnWidth(c),
+                           p.rowEdges[k + 2] - p.rowEdges[k + 1]);
+    const int headingBottom = p.rowEdges[1];
+    for (int c = 0; c < 4; ++c)
+        Main.DrawAll(g, 0, 0, headings[c], Black, 1, 1, top, p.columnLeft(c), headingBottom - top,
+                     p.columnWidth(c));
+    g.SetForeColor(Black);
+    const int right = p.columnLeft(3) + p.columnWidth(3);
+    for (int c = 0; c < 4; ++c) g.DrawLine(p.columnLeft(c), headingBottom, p.columnLeft(c), bottom);
+    g.DrawLine(right, headingBottom, right, bottom);
+    for (int k = 1; k <= n; ++k) g.DrawLine(0, p.rowEdges[k + 1], right, p.rowEdges[k + 1]);
+    for (const auto& column : p.cells)
+        for (const auto& cell : column)
+            for (const WordTestLayout::PrintedLine& line : cell)
+                g.DrawString(line.text, line.at.x(), line.at.y());
 }

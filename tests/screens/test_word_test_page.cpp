@@ -4,6 +4,7 @@
 
 #include "RecordingGraphics.h"
 #include "TestSupport.h"
+#include "WorksheetChecks.h"
 #include "generation/TestData.h"
 #include "screens/vocabulary/WordTestPage.h"
 #include "screens/vocabulary/WordTestRules.h"
@@ -136,6 +137,46 @@ QRect InkIn(const QImage& image, const QRect& area) {
 }
 
 QRect At(const QWidget* w, const QWidget* page) { return QRect(w->mapTo(page, QPoint()), w->size()); }
+
+// The worksheet's layout of the current test on a page of `paper`, measured
+// as the printout measures it (in a drawing context of its own).
+struct SheetLayout {
+    QImage scratch;
+    QPainter painter;
+    Graphics g;
+    WordTestLayout::PrintInputs in;
+    WordTestLayout::Print p;
+    explicit SheetLayout(QSize paper)
+        : scratch(paper, QImage::Format_ARGB32), painter(&scratch), g(painter) {
+        in.pageWidth = paper.width();
+        in.pageHeight = paper.height();
+        in.metrics = {[this](const QString& text, int size) {
+                          g.SetTextSize(size);
+                          return g.StringWidth(text);
+                      },
+                      [this](int size) {
+                          g.SetTextSize(size);
+                          return g.TextHeight();
+                      }};
+        in.title = WordTestRules::PrintTitle(Preferences::SelectedCategory,
+                                             Preferences::SelectedSubCategory);
+        for (int k = 0; k < TestData::nWordsInTest; ++k) {
+            in.types << TestData::TypeStr[k];
+            in.prompts << TestData::EngTrans[k];
+            in.answers << TestData::Answer[k];
+        }
+        p = WordTestLayout::ComputePrint(in);
+    }
+};
+
+// Dark pixels of `image` in `area`.
+int InkCount(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160) ++n;
+    return n;
+}
 
 // Chooses a custom list of `n` words "w0".."w<n-1>" (Spanish "p0"...).
 void ChooseListOf(int n) {
@@ -588,15 +629,140 @@ private slots:
         for (const int x : edges) QVERIFY2(qGray(sheet.pixel(x, middle)) < 64, qPrintable(QString::number(x)));
         const QString headings[4] = {QStringLiteral("Type"), QStringLiteral("English"),
                                      QStringLiteral("Answer"), QStringLiteral("Spanish")};
-        g.SetTextSize(p.textSize);
-        const QFontMetrics fm(g.CurrentFont());
+        // Whole: its ink as wide as the heading's own, drawn alone at that size
+        // on the heading's grey (at small sizes the faint edges of a glyph
+        // fall under the ink threshold, so its outline is no measure).
+        const auto alone = [&](const QString& heading) {
+            QImage image(200, 60, QImage::Format_ARGB32);
+            image.fill(QColor(0xCC, 0xCC, 0xCC));
+            QPainter headingPainter(&image);
+            Graphics hg(headingPainter);
+            hg.SetTextSize(p.textSize);
+            hg.DrawString(heading, 10, 40);
+            headingPainter.end();
+            return InkIn(image, image.rect()).width();
+        };
         for (int c = 0; c < 4; ++c) {
             const QRect cell(edges[c] + 1, top + 1, edges[c + 1] - edges[c] - 1, bottom - top - 1);
             const QRect ink = InkIn(sheet, cell);
             QVERIFY2(!ink.isEmpty(), qPrintable(headings[c]));
-            QVERIFY2(std::abs(ink.width() - fm.tightBoundingRect(headings[c]).width()) <= 2,
-                     qPrintable(headings[c]));
+            QVERIFY2(std::abs(ink.width() - alone(headings[c])) <= 2, qPrintable(headings[c]));
         }
+    }
+
+    // A test of 20 phrases of 40 to 50 characters printed on A4 and Letter,
+    // whole sheets and their printable areas: the text comes down but no
+    // lower than 8, the texts that still do not fit wrap, and so every
+    // prompt and answer prints whole (its lines give it back; none cut with
+    // "…"), each line inside its own cell, no column over another, the
+    // Answer column keeping the room to write it had (ten "x" at the size
+    // the rows allow), and every row on the page. On the printed sheet no
+    // ink lies beside a column's line or along a row's line.
+    void longPhraseWorksheetPrintsEveryTextWhole_data() {
+        QTest::addColumn<QSize>("paper");
+        QTest::addColumn<bool>("wraps");  // some text takes two lines at 8
+        QTest::newRow("A4") << QSize(595, 842) << true;
+        QTest::newRow("A4, 10-point margins") << QSize(575, 822) << true;
+        QTest::newRow("Letter") << QSize(612, 792) << false;
+        QTest::newRow("Letter, 10-point margins") << QSize(592, 772) << true;
+    }
+    void longPhraseWorksheetPrintsEveryTextWhole() {
+        QFETCH(QSize, paper);
+        QFETCH(bool, wraps);
+        TestWindow w({.customLists = QStringLiteral("worksheet_phrases.txt")});
+        QVERIFY(w.ok());
+        openTest(w);
+        WordTestPage* page = w.page<WordTestPage>();
+        ClickRadio(page->wt0rbCustom[1]);
+        QCOMPARE(TestData::nWordsInTest, 20);
+        QImage sheet;
+        Printing::SetHandler(Printing::ImageHandler(&sheet, paper.width(), paper.height()));
+        QTest::mouseClick(page->wt0bn[3], Qt::LeftButton);
+        QCOMPARE(sheet.size(), paper);
+
+        SheetLayout layout(paper);
+        const auto& in = layout.in;
+        const auto& p = layout.p;
+        QVERIFY(p.textSize >= WordTestLayout::LegibleSize);
+        QCOMPARE(p.wrapped, wraps);
+        const QString broken = WorksheetChecks::Broken(in, p);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        for (const auto& column : p.cells)
+            for (const auto& cell : column)
+                for (const auto& line : cell) QVERIFY(!line.text.contains(QChar(0x2026)));
+        int rowsAllow = 16;
+        while (in.metrics.height(rowsAllow) >= p.rowHeight) --rowsAllow;
+        QVERIFY(p.answerWidth >= in.metrics.width(QStringLiteral("xxxxxxxxxx"), rowsAllow));
+
+        // On paper: two points either side of each line between the columns,
+        // and along each line between the rows, hold no ink.
+        const int right = p.columnLeft(3) + p.columnWidth(3);
+        for (int k = 0; k < 20; ++k) {
+            const int top = p.rowEdges[k + 1] + 2;
+            const int bottom = p.rowEdges[k + 2] - 2;
+            for (int c = 1; c < 4; ++c)
+                for (const int x : {p.columnLeft(c) - 2, p.columnLeft(c) + 2})
+                    QVERIFY2(InkCount(sheet, QRect(x, top, 1, bottom - top + 1)) == 0,
+                             qPrintable(QStringLiteral("row %1, column %2").arg(k).arg(c)));
+        }
+        for (int r = 1; r < p.rowEdges.size(); ++r)
+            for (const int y : {p.rowEdges[r] - 2, p.rowEdges[r] + 2}) {
+                if (y >= paper.height()) continue;
+                for (int c = 0; c < 4; ++c)
+                    QVERIFY2(InkCount(sheet, QRect(p.columnLeft(c) + 2, y, p.columnWidth(c) - 3, 1)) == 0,
+                             qPrintable(QStringLiteral("edge %1, column %2").arg(r).arg(c)));
+            }
+        // The table's frame and the page's lower part: nothing below the table.
+        QCOMPARE(InkCount(sheet, QRect(0, p.rowEdges.last() + 2, paper.width(),
+                                       paper.height() - p.rowEdges.last() - 2)), 0);
+        QVERIFY(InkCount(sheet, QRect(right, p.rowEdges[1], 1, p.rowEdges.last() - p.rowEdges[1])) > 0);
+    }
+
+    // A test of short words prints as it always has: the layout of each
+    // sheet is the one recorded before long texts could wrap, one grid a
+    // column with every text on one line.
+    void shortWordWorksheetAsBefore_data() {
+        QTest::addColumn<bool>("twenty");  // a custom list of 20, or the 15 birds
+        QTest::addColumn<QSize>("paper");
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<QList<int>>("widths");  // Type, English, Answer, Spanish
+        QTest::addColumn<QPoint>("title");
+        QTest::newRow("birds, A4") << false << QSize(575, 822) << 16 << QList<int>{55, 163, 250, 103}
+                                   << QPoint(157, 32);
+        QTest::newRow("birds, Letter") << false << QSize(592, 772) << 16
+                                       << QList<int>{55, 163, 267, 103} << QPoint(166, 30);
+        QTest::newRow("20 words, A4") << true << QSize(575, 822) << 14 << QList<int>{48, 78, 373, 72}
+                                      << QPoint(198, 26);
+        QTest::newRow("20 words, Letter") << true << QSize(592, 772) << 14
+                                          << QList<int>{48, 78, 390, 72} << QPoint(207, 24);
+    }
+    void shortWordWorksheetAsBefore() {
+        QFETCH(bool, twenty);
+        QFETCH(QSize, paper);
+        QFETCH(int, textSize);
+        QFETCH(QList<int>, widths);
+        QFETCH(QPoint, title);
+        TestWindow w;
+        QVERIFY(w.ok());
+        if (twenty) ChooseListOf(20);
+        openTest(w);
+        QCOMPARE(TestData::nWordsInTest, twenty ? 20 : 15);
+        const SheetLayout layout(paper);
+        const auto& p = layout.p;
+        QCOMPARE(p.rowHeight, paper.height() / 2.0 / (TestData::nWordsInTest + 4));
+        QCOMPARE(p.textSize, textSize);
+        QCOMPARE((QList<int>{p.typeWidth, p.englishWidth, p.answerWidth, p.spanishWidth}), widths);
+        QCOMPARE(p.title, title);
+        QVERIFY(!p.wrapped);
+        const int top = TextRules::ToInt(2 * p.rowHeight);
+        QCOMPARE(p.rowEdges.first(), top);
+        QCOMPARE(p.rowEdges.last(), top + TextRules::ToInt((TestData::nWordsInTest + 1) * p.rowHeight));
+        for (int k = 0; k < TestData::nWordsInTest; ++k) {
+            QCOMPARE(WorksheetChecks::TextsOf(p.cells[1][k]), QStringList{TestData::EngTrans[k]});
+            QCOMPARE(WorksheetChecks::TextsOf(p.cells[3][k]), QStringList{TestData::Answer[k]});
+        }
+        const QString broken = WorksheetChecks::Broken(layout.in, p);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 
     void returnInTheAnswerFields() {

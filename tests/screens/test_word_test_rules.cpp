@@ -3,6 +3,7 @@
 // worksheet's layout.
 
 #include "TestSupport.h"
+#include "WorksheetChecks.h"
 #include "generation/TestData.h"
 #include "screens/vocabulary/WordTestLayout.h"
 #include "screens/vocabulary/WordTestRules.h"
@@ -369,6 +370,82 @@ private slots:
         p = WordTestLayout::ComputePrint(in);
         QCOMPARE(p.rowHeight, 150.0 / 24);
         QCOMPARE(p.textSize, 5);
+    }
+
+    // Breaking a cell's text into lines, one character one unit wide.
+    void wrappedLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits") << "the fish" << 8 << QStringList{"the fish"};
+        QTest::newRow("at blanks") << "the fisherman caught a fish" << 14
+                                   << QStringList{"the fisherman", "caught a fish"};
+        QTest::newRow("as many words as fit") << "a b c d e f g" << 5
+                                              << QStringList{"a b c", "d e f", "g"};
+        QTest::newRow("two blanks at a break") << "perro  grande" << 6
+                                               << QStringList{"perro", "grande"};
+        QTest::newRow("a word wider than the room") << "rock'n'roll band" << 5
+                                                    << QStringList{"rock'", "n'rol", "l", "band"};
+        QTest::newRow("an accent stays with its letter")
+            << QStringLiteral("cae\u0301fe") << 3
+            << QStringList{"ca", QStringLiteral("e\u0301f"), "e"};
+        QTest::newRow("no room: a character a line") << "abc" << 0 << QStringList{"a", "b", "c"};
+    }
+    void wrappedLines() {
+        QFETCH(QString, text);
+        QFETCH(int, room);
+        QFETCH(QStringList, lines);
+        const auto width = [](const QString& s) { return int(s.size()); };
+        QCOMPARE(WordTestLayout::WrappedLines(text, room, width), lines);
+        QVERIFY(WorksheetChecks::Rejoins(lines, text));
+    }
+
+    // Twenty questions of `length` characters on a page of 600 x 900, where
+    // the rows allow size 15 (a row is 18.75 high, a text size + 3) and the
+    // Answer column keeps ten "x" of it, 75: the text comes down until the
+    // columns fit, not below 8; then the texts wrap and the rows grow; a
+    // table too long for the page even so closes its rows up and goes below
+    // 8. Whatever the texts, each prints whole in its cell, on the page.
+    void worksheetOfLongTexts_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("blanks");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("20 characters: as the rows allow") << 20 << true << 15 << false;
+        QTest::newRow("40 characters: smaller") << 40 << true << 11 << false;
+        QTest::newRow("60 characters: at 8, sharing, one line") << 60 << true << 8 << false;
+        QTest::newRow("100 characters: wrapped at 8") << 100 << true << 8 << true;
+        QTest::newRow("one word of 100 characters: cut") << 100 << false << 8 << true;
+        QTest::newRow("250 characters: below 8 to stay on the page") << 250 << true << 7 << true;
+    }
+    void worksheetOfLongTexts() {
+        QFETCH(int, length);
+        QFETCH(bool, blanks);
+        QFETCH(int, size);
+        QFETCH(bool, wrapped);
+        WordTestLayout::PrintInputs in;
+        in.pageWidth = 600;
+        in.pageHeight = 900;
+        in.metrics = Scaled();
+        in.title = QStringLiteral("Vocabulary Test - Phrases - All");
+        const QString words = blanks ? QStringLiteral("abc defgh ij klmnop qr ") : QStringLiteral("x");
+        for (int k = 0; k < 20; ++k) {
+            QString text = QString(QLatin1Char(char('a' + k)));
+            while (text.size() < length) text += words;
+            in.types << QStringLiteral("m");
+            in.prompts << text.left(length).trimmed();
+            in.answers << text.left(length).trimmed().toUpper();
+        }
+        const auto p = WordTestLayout::ComputePrint(in);
+        QCOMPARE(p.textSize, size);
+        QCOMPARE(p.wrapped, wrapped);
+        QVERIFY(p.answerWidth >= 75);
+        const QString broken = WorksheetChecks::Broken(in, p);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        // The heading row two rows down, whatever the texts; rows that grow
+        // start a row under it.
+        QCOMPARE(p.rowEdges[0], TextRules::ToInt(2 * p.rowHeight));
+        if (wrapped) QCOMPARE(p.rowEdges[1], TextRules::ToInt(3 * p.rowHeight));
     }
 };
 

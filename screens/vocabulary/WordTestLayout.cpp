@@ -301,9 +301,8 @@ bool LayOut(const PrintInputs& in, int size, const PrintColumns& c, Print& p) {
 }  // namespace
 
 int Print::columnLeft(int column) const {
-    const std::array<int, 4> widths{typeWidth, englishWidth, answerWidth, spanishWidth};
     int left = 0;
-    for (int c = 0; c < column; ++c) left += widths[size_t(c)];
+    for (int c = 0; c < column; ++c) left += columnWidth(c);
     return left;
 }
 
